@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots of the three windows from the real program
+# on a virtual display with openbox. Rerun it after changing a window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release
+source scripts/x11session.sh
+start_x11_session 1024 768
+
+mkdir -p docs/screenshots
+./build/release/quorb 2>/dev/null &
+quorb_pid=$!
+main=$(wait_for_window "magisches Quadrat")
+xdotool windowactivate --sync "$main"
+xdotool key alt+o
+options=$(wait_for_window "Seitenlänge")
+for _ in 1 2 3 4 5; do xdotool key Up; done
+sleep 1
+import -window "$(frame_of "$options")" docs/screenshots/options.png
+xdotool key alt+F4 # the order window overlaps the larger squares
+sleep 0.5
+import -window "$(frame_of "$main")" docs/screenshots/main.png
+xdotool windowactivate --sync "$main"
+xdotool key alt+i
+info=$(wait_for_window "Info zu magischen Quadraten")
+sleep 1
+import -window "$(frame_of "$info")" docs/screenshots/info.png
+xdotool key Escape
+kill "$quorb_pid"
+echo "wrote docs/screenshots/main.png, options.png and info.png"

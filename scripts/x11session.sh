@@ -1,0 +1,70 @@
+# Shared by the end-to-end test and the screenshot script: a virtual X display
+# with openbox, and helpers that find windows and read their frames.
+# Source it, then call start_x11_session; it is torn down on exit.
+
+x11_pids=()
+x11_owner=$BASHPID
+
+stop_x11_session() {
+    local pid
+    # Command substitutions run the EXIT trap too; only the shell that started the session ends it.
+    [ "$BASHPID" == "$x11_owner" ] || return 0
+    for pid in "${x11_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
+
+start_x11_session() {
+    local width=${1:-1024} height=${2:-768} fd_file
+    fd_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$fd_file" 2>/dev/null &
+    x11_pids+=($!)
+    trap stop_x11_session EXIT
+    for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.1; done
+    DISPLAY=:$(head -n1 "$fd_file")
+    export DISPLAY
+    rm -f "$fd_file"
+    openbox >/dev/null 2>&1 &
+    x11_pids+=($!)
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "openbox did not start" >&2
+    return 1
+}
+
+# Waits up to five seconds for a visible window with exactly this title and prints its id.
+wait_for_window() {
+    local title=$1 id
+    for _ in $(seq 50); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1)
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        sleep 0.1
+    done
+    echo "no window titled '$title'" >&2
+    return 1
+}
+
+# The window manager's frame around a client window: the client's ancestor just below the root.
+frame_of() {
+    local window=$1 tree
+    for _ in 1 2 3 4 5 6 7 8; do
+        tree=$(xwininfo -tree -id "$window" 2>/dev/null) || return 1
+        if grep -q 'Parent window id: .*(the root window)' <<<"$tree"; then
+            echo "$window"
+            return 0
+        fi
+        window=$(sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$tree")
+        [ -n "$window" ] || return 1
+    done
+    return 1
+}
+
+# "x y width height" of a window's outer frame.
+frame_geometry() {
+    local frame
+    frame=$(frame_of "$1") || return 1
+    xwininfo -id "$frame" | awk '
+        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}

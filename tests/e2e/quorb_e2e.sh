@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Drives the real program in a virtual X display with openbox, as a user would:
+# keys through xdotool, frames read with xwininfo, the clipboard with xclip.
+# Usage: quorb_e2e.sh /path/to/quorb
+set -euo pipefail
+quorb=$1
+here=$(dirname "$0")
+source "$here/../../scripts/x11session.sh"
+
+failures=0
+check() { # description, actual, expected
+    if [ "$2" == "$3" ]; then
+        echo "ok: $1"
+    else
+        echo "FAIL: $1"
+        echo "  expected: $3"
+        echo "  actual:   $2"
+        failures=$((failures + 1))
+    fi
+}
+
+# Waits until a command's output equals the expected text, then checks it.
+check_soon() { # description, expected, command...
+    local description=$1 expected=$2 actual=""
+    shift 2
+    for _ in $(seq 50); do
+        actual=$("$@" 2>/dev/null || true)
+        [ "$actual" == "$expected" ] && break
+        sleep 0.1
+    done
+    check "$description" "$actual" "$expected"
+}
+
+centred_frame() { # width height
+    echo "$(((screen_width - $1) / 2)) $(((screen_height - $2) / 2)) $1 $2"
+}
+
+frame_position() {
+    frame_geometry "$1" | cut -d' ' -f1,2
+}
+
+# A fingerprint of what the window shows below its menu bar, whose highlight may differ.
+grid_picture() {
+    import -window "$1" png:- | convert png:- -crop +0+24 +repage rgb:- | md5sum
+}
+
+visible_windows_titled() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
+}
+
+screen_width=1024
+screen_height=768
+start_x11_session $screen_width $screen_height
+
+"$quorb" &
+quorb_pid=$!
+main=$(wait_for_window "magisches Quadrat")
+xdotool windowactivate --sync "$main"
+
+xdotool key alt+f
+check_soon "Alt+F fills order 5: frame 210 x 214, centred" "$(centred_frame 210 214)" frame_geometry "$main"
+
+xdotool key alt+o
+options=$(wait_for_window "Seitenlänge")
+check "the order window keeps its stored place" "$(frame_position "$options")" "229 277"
+xdotool windowactivate --sync "$main"
+xdotool key alt+o
+sleep 0.5
+check "Alt+O twice shows one order window" "$(visible_windows_titled "Seitenlänge")" "1"
+
+xdotool windowactivate --sync "$options"
+xdotool key Up
+check_soon "Up in the order window fills order 6: frame 241 x 239, centred" "$(centred_frame 241 239)" \
+    frame_geometry "$main"
+
+xdotool windowactivate --sync "$main"
+xdotool key ctrl+c
+order6=$'1\t34\t33\t32\t9\t2\n6\t26\t12\t13\t23\t31\n30\t15\t21\t20\t18\t7\n29\t19\t17\t16\t22\t8\n10\t14\t24\t25\t11\t27\n35\t3\t4\t5\t28\t36'
+check_soon "Ctrl+C puts the square on the clipboard" "$order6" xclip -o -selection clipboard
+
+# Moved by the user, the main window would be centred again by a fill.
+xdotool windowmove --sync "$main" 40 40
+moved=$(frame_geometry "$main")
+before=$(grid_picture "$main")
+
+xdotool key alt+i
+info=$(wait_for_window "Info zu magischen Quadraten")
+info_frame=$(frame_geometry "$info")
+read -r _ _ info_width info_height <<<"$info_frame"
+check "the info window opens centred" "$info_frame" "$(centred_frame "$info_width" "$info_height")"
+check "the info window's client area is 524 x 303" \
+    "$(xwininfo -id "$info" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h}')" "524 303"
+
+xdotool key ctrl+a ctrl+c
+check_soon "the info text, selected and copied, is the 31 lines" "$(cat "$here/hinweise.txt")" \
+    xclip -o -selection clipboard
+
+xdotool windowactivate "$main" 2>/dev/null || true
+xdotool key alt+f
+sleep 0.5
+check "Alt+F does nothing while the info window is open" "$(frame_geometry "$main")" "$moved"
+check "the info window is still open" "$(visible_windows_titled "Info zu magischen Quadraten")" "1"
+
+xdotool windowmove --sync "$info" 30 50
+info_moved=$(frame_position "$info")
+xdotool windowactivate --sync "$info" 2>/dev/null || true
+xdotool key alt+F4
+check_soon "closing the info window" "0" visible_windows_titled "Info zu magischen Quadraten"
+check "the main window's frame is unchanged after the info window" "$(frame_geometry "$main")" "$moved"
+check "the main window's grid is unchanged after the info window" "$(grid_picture "$main")" "$before"
+
+xdotool windowactivate --sync "$main"
+xdotool key alt+i
+info=$(wait_for_window "Info zu magischen Quadraten")
+check_soon "the info window reopens where it was left" "$info_moved" frame_position "$info"
+xdotool key Escape
+check_soon "Escape closes the info window too" "0" visible_windows_titled "Info zu magischen Quadraten"
+
+xdotool windowactivate --sync "$main"
+xdotool key alt+F4
+for _ in $(seq 50); do kill -0 "$quorb_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$quorb_pid" 2>/dev/null; then
+    check "closing the main window ends the program" "still running" "ended"
+    kill "$quorb_pid"
+else
+    check "closing the main window ends the program" "ended" "ended"
+fi
+
+if ((failures)); then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all checks passed"

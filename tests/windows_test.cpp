@@ -1,0 +1,373 @@
+#include "programwindows.h"
+
+#include <conversion.h>
+#include <methods.h>
+#include <order.h>
+#include <spinedit.h>
+#include <stringgrid.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+#include <QTimer>
+#include <QToolButton>
+
+class WindowsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramWindows> windows;
+
+    StringGrid *grid() const { return windows->quorb.findChild<StringGrid *>(QStringLiteral("Matrix")); }
+    SpinEdit *ordnung() const { return windows->options.findChild<SpinEdit *>(QStringLiteral("Ordnung")); }
+    QAction *menuItem(const char *name) const
+    {
+        return windows->quorb.findChild<QAction *>(QString::fromLatin1(name));
+    }
+
+    void fillWithOrder(const QString &text)
+    {
+        ordnung()->setText(text);
+        menuItem("Fuellen")->trigger();
+    }
+
+    // What the grid shows for order N: the constant in the header row and
+    // column, the numbers right-aligned to the constant's width.
+    static QList<QStringList> expectedGrid(int N)
+    {
+        square::T2DArray M = square::allocateSquare(N);
+        square::Fuellen(N, M);
+        const QString constant = QString::number(square::magicConstant(N));
+        QList<QStringList> rows;
+        for (int row = 0; row <= N; ++row) {
+            QStringList cells;
+            for (int column = 0; column <= N; ++column) {
+                if (row == 0 || column == 0)
+                    cells << constant;
+                else
+                    cells << QString::number(M.at(column, row)).rightJustified(constant.size());
+            }
+            rows << cells;
+        }
+        return rows;
+    }
+
+    QList<QStringList> shownGrid() const
+    {
+        QList<QStringList> rows;
+        for (int row = 0; row < grid()->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < grid()->colCount(); ++column)
+                cells << grid()->cell(column, row);
+            rows << cells;
+        }
+        return rows;
+    }
+
+    QSize outerSize() const { return windows->quorb.frameGeometry().size(); }
+
+    // Runs `action`, which opens a modal error box, and returns the box's text.
+    QString errorBoxTextAfter(const std::function<void()> &action)
+    {
+        QString text;
+        QTimer::singleShot(0, this, [&text] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->icon(), QMessageBox::Critical);
+            QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+            QCOMPARE(box->windowTitle(), QStringLiteral("Magische Quadrate"));
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        action();
+        return text;
+    }
+
+private slots:
+    void init() { windows = std::make_unique<ProgramWindows>(); }
+    void cleanup() { windows.reset(); }
+
+    void layoutsBindEveryHandlerByName()
+    {
+        windows.reset();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("No such (slot|signal)|No matching signal")));
+        windows = std::make_unique<ProgramWindows>();
+
+        menuItem("Fuellen")->trigger();
+        QCOMPARE(grid()->cell(0, 0), QStringLiteral("65"));
+        menuItem("Option")->trigger();
+        QVERIFY(windows->options.isVisible());
+        QTest::keyClick(ordnung()->editor(), Qt::Key_Up);
+        QCOMPARE(grid()->cell(0, 0), QStringLiteral("111"));
+        bool infoShown = false;
+        QTimer::singleShot(0, this, [&] {
+            infoShown = QApplication::activeModalWidget() == &windows->about;
+            windows->about.close();
+        });
+        menuItem("Info")->trigger();
+        QVERIFY(infoShown);
+    }
+
+    void mainWindowSettings()
+    {
+        TQuorb &quorb = windows->quorb;
+        QCOMPARE(quorb.windowTitle(), QStringLiteral("magisches Quadrat"));
+        QVERIFY(!(quorb.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(quorb.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(quorb.minimumSize(), quorb.maximumSize());
+        QCOMPARE(quorb.font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(quorb.font().pixelSize(), 10);
+        QCOMPARE(quorb.windowIcon().pixmap(32).size(), QSize(32, 32));
+
+        const int menuHeight = quorb.menuBar()->height();
+        QCOMPARE(quorb.size(), QSize(275, 222 + menuHeight));
+        const QImage client = quorb.grab().toImage();
+        QCOMPARE(client.pixelColor(4, menuHeight + 3), QColor(0x00, 0x80, 0x00));
+
+        QStringList menu;
+        for (QAction *action : quorb.menuBar()->actions())
+            menu << action->text();
+        QCOMPARE(menu, QStringList({QStringLiteral("&Option"), QStringLiteral("&Füllen"), QStringLiteral("&Info")}));
+        for (QAction *action : quorb.menuBar()->actions())
+            QVERIFY2(!action->menu(), "the menu items have no submenus");
+
+        QCOMPARE(grid()->geometry(), QRect(10, 6, 252, 204));
+        QCOMPARE(grid()->colCount(), 8);
+        QCOMPARE(grid()->rowCount(), 8);
+        QCOMPARE(grid()->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(grid()->font().pixelSize(), 12);
+        QVERIFY(grid()->font().bold());
+        QCOMPARE(grid()->cell(1, 1), QString());
+    }
+
+    void orderWindowSettings()
+    {
+        TOptions &options = windows->options;
+        QVERIFY(!options.isVisible());
+        options.show();
+        QCOMPARE(options.windowTitle(), QStringLiteral("Seitenlänge"));
+        QCOMPARE(options.size(), QSize(145, 51));
+        QCOMPARE(options.minimumSize(), options.maximumSize());
+        QCOMPARE(options.pos(), QPoint(229, 277));
+        QVERIFY(!(options.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+
+        auto *label = options.findChild<QLabel *>(QStringLiteral("LabelEingabe"));
+        QCOMPARE(label->text(), QStringLiteral("Eingabe"));
+        QCOMPARE(label->geometry(), QRect(13, 16, 59, 16));
+        QCOMPARE(label->font().pixelSize(), 13);
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+
+        QCOMPARE(ordnung()->geometry(), QRect(81, 13, 40, 26));
+        QCOMPARE(ordnung()->text(), QStringLiteral("5"));
+        QCOMPARE(ordnung()->minValue(), 3);
+        QCOMPARE(ordnung()->maxValue(), 25);
+        QCOMPARE(ordnung()->maxLength(), 2);
+        QVERIFY(!ordnung()->editorEnabled());
+        QCOMPARE(ordnung()->editor()->font().pixelSize(), 13);
+
+        QCOMPARE(options.grab().toImage().pixelColor(3, 3), QColor(Qt::blue));
+    }
+
+    void gridAndWindowSizeFollowTheOrder_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QSize>("gridSize");
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("3") << 3 << QSize(128, 104) << QSize(148, 164);
+        QTest::newRow("5") << 5 << QSize(190, 154) << QSize(210, 214);
+        QTest::newRow("6") << 6 << QSize(221, 179) << QSize(241, 239);
+        QTest::newRow("25") << 25 << QSize(810, 654) << QSize(830, 714);
+    }
+
+    void gridAndWindowSizeFollowTheOrder()
+    {
+        QFETCH(int, order);
+        QFETCH(QSize, gridSize);
+        QFETCH(QSize, windowSize);
+        windows->quorb.move(3, 5); // wherever the user left it
+        fillWithOrder(QString::number(order));
+        QCOMPARE(grid()->rowCount(), order + 1);
+        QCOMPARE(grid()->colCount(), order + 1);
+        QCOMPARE(grid()->size(), gridSize);
+        QCOMPARE(outerSize(), windowSize);
+
+        const QRect screen = windows->quorb.screen()->geometry();
+        const QPoint centred(qMax(0, (screen.width() - windowSize.width()) / 2),
+                             qMax(0, (screen.height() - windowSize.height()) / 2));
+        QCOMPARE(windows->quorb.frameGeometry().topLeft(), centred);
+        QCOMPARE(shownGrid(), expectedGrid(order));
+    }
+
+    void headerAndPadding()
+    {
+        fillWithOrder(QStringLiteral("10"));
+        QCOMPARE(grid()->cell(1, 1), QStringLiteral("  1"));
+        QCOMPARE(grid()->cell(2, 1), QStringLiteral(" 98"));
+        for (int i = 0; i <= 10; ++i) {
+            QCOMPARE(grid()->cell(0, i), QStringLiteral("505"));
+            QCOMPARE(grid()->cell(i, 0), QStringLiteral("505"));
+        }
+        fillWithOrder(QStringLiteral("3"));
+        QCOMPARE(shownGrid()[1], QStringList({QStringLiteral("15"), QStringLiteral(" 8"), QStringLiteral(" 1"),
+                                              QStringLiteral(" 6")}));
+    }
+
+    void noStaleTextAfterLargeSmallLarge()
+    {
+        fillWithOrder(QStringLiteral("12"));
+        fillWithOrder(QStringLiteral("4"));
+        QCOMPARE(shownGrid(), expectedGrid(4));
+        fillWithOrder(QStringLiteral("9"));
+        QCOMPARE(shownGrid(), expectedGrid(9));
+    }
+
+    void orderWindowStepsFillAtOnce()
+    {
+        menuItem("Option")->trigger();
+        QTest::keyClick(ordnung()->editor(), Qt::Key_Up);
+        QCOMPARE(outerSize(), QSize(241, 239));
+        QCOMPARE(shownGrid(), expectedGrid(6));
+
+        fillWithOrder(QStringLiteral("25"));
+        const QList<QStringList> before = shownGrid();
+        const QRect placed = windows->quorb.frameGeometry();
+        windows->quorb.move(7, 9);
+        QTest::keyClick(ordnung()->editor(), Qt::Key_Up);
+        QCOMPARE(ordnung()->text(), QStringLiteral("25"));
+        QCOMPARE(shownGrid(), before);
+        QCOMPARE(windows->quorb.pos(), QPoint(7, 9)); // nothing filled, nothing moved
+        Q_UNUSED(placed);
+    }
+
+    void shortenedOrdersAreUsedAsTheyStand_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("shortened");
+        QTest::addColumn<QList<QStringList>>("grid");
+        QTest::newRow("12 to 2") << u"12"_s << 0 << u"2"_s
+                                 << QList<QStringList>{{u"5"_s, u"5"_s, u"5"_s}, {u"5"_s, u"1"_s, u"2"_s}, {u"5"_s, u"3"_s, u"4"_s}};
+        QTest::newRow("12 to 1") << u"12"_s << 1 << u"1"_s << QList<QStringList>{{u"1"_s, u"1"_s}, {u"1"_s, u"1"_s}};
+        QTest::newRow("10 to 0") << u"10"_s << 0 << u"0"_s << QList<QStringList>{{u"0"_s}};
+        QTest::newRow("5 to empty, back to 5") << u"5"_s << 0 << u"5"_s << expectedGrid(5);
+    }
+
+    void shortenedOrdersAreUsedAsTheyStand()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, cursor);
+        QFETCH(QString, shortened);
+        QFETCH(QList<QStringList>, grid);
+        menuItem("Option")->trigger();
+        ordnung()->setText(start);
+        ordnung()->editor()->setCursorPosition(cursor);
+        QTest::keyClick(ordnung()->editor(), Qt::Key_Delete);
+        QCOMPARE(ordnung()->text(), shortened);
+        QCOMPARE(shownGrid(), grid);
+    }
+
+    void headerStaysFixedAfterOrderZero()
+    {
+        fillWithOrder(QStringLiteral("0"));
+        QCOMPARE(grid()->size(), QSize(35, 29));
+        QVERIFY(!grid()->isFixed(0, 0));
+        fillWithOrder(QStringLiteral("3"));
+        QVERIFY(grid()->isFixed(0, 1));
+        QVERIFY(grid()->isFixed(1, 0));
+        QVERIFY(!grid()->isFixed(1, 1));
+        const QImage shown = grid()->grab().toImage();
+        QCOMPARE(shown.pixelColor(3, 3), QColor(0xF0, 0xF0, 0xF0));    // header cell
+        QCOMPARE(shown.pixelColor(2 + 31 + 1, 2 + 25 + 1), QColor(Qt::white));
+    }
+
+    void optionTwiceShowsOneOrderWindow()
+    {
+        menuItem("Option")->trigger();
+        menuItem("Option")->trigger();
+        int shown = 0;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            shown += window->isVisible() && window->windowTitle() == QStringLiteral("Seitenlänge");
+        QCOMPARE(shown, 1);
+    }
+
+    void closedOrderWindowKeepsItsOrder()
+    {
+        menuItem("Option")->trigger();
+        ordnung()->setText(QStringLiteral("12"));
+        windows->options.close();
+        QVERIFY(!windows->options.isVisible());
+        fillWithOrder(ordnung()->text());
+        QCOMPARE(shownGrid(), expectedGrid(12));
+        menuItem("Option")->trigger();
+        QCOMPARE(ordnung()->text(), QStringLiteral("12"));
+
+        ordnung()->editor()->setCursorPosition(0);
+        windows->options.close(); // an empty text would be put back to 5 on closing too
+        QCOMPARE(ordnung()->text(), QStringLiteral("12"));
+    }
+
+    void nonIntegerOrderShowsTheErrorBox()
+    {
+        fillWithOrder(QStringLiteral("7"));
+        const QList<QStringList> before = shownGrid();
+        const QString text = errorBoxTextAfter([this] {
+            ordnung()->editor()->setText(QStringLiteral("x"));
+        });
+        QCOMPARE(text, QStringLiteral("'x' ist kein gültiger Integerwert."));
+        QCOMPARE(shownGrid(), before);
+        QCOMPARE(outerSize(), QSize(272, 264));
+    }
+
+    void copiesTheSquareForASpreadsheet()
+    {
+        QGuiApplication::clipboard()->clear();
+        windows->quorb.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&windows->quorb));
+        QTest::keyClick(&windows->quorb, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString()); // nothing filled yet
+        fillWithOrder(QStringLiteral("3"));
+        QTest::keyClick(&windows->quorb, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("8\t1\t6\n3\t5\t7\n4\t9\t2\n"));
+    }
+
+    void randomKeysAndClicksAlwaysShowTheSquareOfTheText()
+    {
+        menuItem("Option")->trigger();
+        QGuiApplication::clipboard()->setText(QStringLiteral("17"));
+        QRandomGenerator random(20261215);
+        QLineEdit *editor = ordnung()->editor();
+        const QList<Qt::Key> keys = {Qt::Key_Up,   Qt::Key_Down, Qt::Key_Delete, Qt::Key_Home,
+                                     Qt::Key_End,  Qt::Key_Left, Qt::Key_Backspace, Qt::Key_1,
+                                     Qt::Key_7,    Qt::Key_Up,   Qt::Key_Up,     Qt::Key_Down};
+        for (int event = 0; event < 400; ++event) {
+            const int choice = random.bounded(keys.size() + 3);
+            if (choice < keys.size())
+                QTest::keyClick(editor, keys[choice]);
+            else if (choice == keys.size())
+                QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+            else
+                QTest::mouseClick(choice == keys.size() + 1 ? ordnung()->upButton() : ordnung()->downButton(),
+                                  Qt::LeftButton);
+
+            const auto order = square::parseInt(ordnung()->text().toStdString());
+            QVERIFY2(order, qPrintable(QStringLiteral("order text: '%1'").arg(ordnung()->text())));
+            QVERIFY(*order >= 0 && *order <= 25);
+            if (grid()->cell(0, 0).isEmpty())
+                continue; // only moves of the cursor so far
+            QCOMPARE(shownGrid(), expectedGrid(*order));
+        }
+    }
+};
+
+QTEST_MAIN(WindowsTest)
+#include "windows_test.moc"

@@ -1,0 +1,51 @@
+#include "eingabesl.h"
+#include "ui_eingabesl.h"
+
+#include "quorb.h"
+
+#include <QCloseEvent>
+
+TOptions *Options = nullptr;
+
+namespace {
+constexpr QPoint storedPosition(229, 277);
+const QString fallbackOrder = QStringLiteral("5");
+} // namespace
+
+TOptions::TOptions(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::TOptions>())
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    move(storedPosition);
+}
+
+TOptions::~TOptions() = default;
+
+SpinEdit *TOptions::Ordnung() const
+{
+    return ui->Ordnung;
+}
+
+void TOptions::OrdnungChange()
+{
+    // Setting the text raises this handler again, which fills with order 5;
+    // this call then fills a second time with the same order.
+    if (ui->Ordnung->text().isEmpty())
+        ui->Ordnung->setText(fallbackOrder);
+    Quorb->FuellenClick();
+}
+
+void TOptions::FormClose()
+{
+    if (ui->Ordnung->text().isEmpty())
+        ui->Ordnung->setText(fallbackOrder);
+}
+
+void TOptions::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept(); // hidden, not destroyed: the order stays for the next fill
+}

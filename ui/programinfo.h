@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The program's title, as the info window and the error box show it.
+QString programTitle();
+QString programVersion();
+QString programAuthor();
+QString programReleaseDate();

@@ -1,0 +1,143 @@
+#include "quorb.h"
+#include "ui_quorb.h"
+
+#include "about.h"
+#include "eingabesl.h"
+#include "errorbox.h"
+#include "spinedit.h"
+#include "windowplacement.h"
+
+#include <conversion.h>
+#include <methods.h>
+#include <order.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QShortcut>
+#include <QStringList>
+
+TQuorb *Quorb = nullptr;
+
+namespace {
+
+// The window's outer size is the grid's plus room for frame, caption and menu.
+constexpr QSize windowAroundGrid(20, 60);
+
+// The output loops count in bytes: a larger order or width is a range error.
+int checkedByte(qsizetype value)
+{
+    if (value < 0 || value > 255)
+        throw square::RangeCheckError();
+    return int(value);
+}
+
+} // namespace
+
+TQuorb::TQuorb(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::TQuorb>())
+    , m_placement(new WindowPlacement(this))
+{
+    ui->setupUi(this);
+    auto *copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, &TQuorb::copySquare);
+
+    // The layout's client area leaves the menu bar out; Qt counts it in.
+    const QSize client(275, 222 + ui->MainMenu->sizeHint().height());
+    m_placement->centre(client, client);
+}
+
+TQuorb::~TQuorb() = default;
+
+void TQuorb::FuellenClick()
+{
+    runHandler(this, [this] {
+        int N = 0;
+        std::int64_t magicConstant = 0;
+        square::T2DArray M;
+        Init(N, magicConstant, M);
+        square::Fuellen(N, M);
+        Ausgabe(N, magicConstant, M);
+    });
+}
+
+void TQuorb::Init(int &N, std::int64_t &magicConstant, square::T2DArray &M)
+{
+    N = square::StrToInt(Options->Ordnung()->text().toStdString());
+    // Computed before the grid changes, so that an order the library cannot
+    // build leaves the window as it was.
+    magicConstant = square::magicConstant(N);
+    prepareGrid(N);
+    M = square::allocateSquare(N);
+}
+
+void TQuorb::prepareGrid(int N)
+{
+    StringGrid *grid = ui->Matrix;
+    grid->setRowCount(N + 1);
+    grid->setColCount(N + 1);
+    grid->resize(grid->sizeForCounts());
+
+    const QSize minimumClient(grid->geometry().right() + 1,
+                              ui->MainMenu->sizeHint().height() + grid->geometry().bottom() + 1);
+    m_placement->centre(grid->size() + windowAroundGrid, minimumClient);
+    if (!isVisible())
+        show();
+
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        for (int column = 0; column < grid->colCount(); ++column)
+            grid->setCell(column, row, QString());
+    }
+}
+
+void TQuorb::Ausgabe(int N, std::int64_t magicConstant, const square::T2DArray &M)
+{
+    StringGrid *grid = ui->Matrix;
+    const int order = checkedByte(N);
+    const QString constant = QString::number(magicConstant);
+    for (int row = 0; row <= order; ++row)
+        grid->setCell(0, row, constant);
+    for (int column = 1; column <= order; ++column)
+        grid->setCell(column, 0, constant);
+
+    const int width = checkedByte(grid->cell(1, 0).size());
+    for (int row = 1; row <= order; ++row) {
+        for (int column = 1; column <= order; ++column)
+            grid->setCell(column, row, QString::asprintf("%*d", width, M.at(column, row)));
+    }
+}
+
+void TQuorb::copySquare() const
+{
+    const StringGrid *grid = ui->Matrix;
+    if (grid->cell(1, 1).isEmpty())
+        return;
+    QString text;
+    for (int row = 1; row < grid->rowCount(); ++row) {
+        QStringList numbers;
+        for (int column = 1; column < grid->colCount(); ++column)
+            numbers << grid->cell(column, row).trimmed();
+        text += numbers.join(u'\t') + u'\n';
+    }
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void TQuorb::OptionClick()
+{
+    Options->show();
+    Options->raise();
+    Options->activateWindow();
+}
+
+void TQuorb::InfoClick()
+{
+    AboutBox->exec();
+}
+
+void TQuorb::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    QApplication::quit();
+}

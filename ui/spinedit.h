@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+// An edit field with up and down buttons that steps a whole number between
+// a minimum and a maximum. Unlike QSpinBox it never validates or reverts its
+// text: with the editor disabled, typing is refused, but the Delete key may
+// still shorten or empty the text, and every actual change of the text is
+// reported through changed().
+class SpinEdit : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int minValue READ minValue WRITE setMinValue)
+    Q_PROPERTY(int maxValue READ maxValue WRITE setMaxValue)
+    Q_PROPERTY(int value READ value WRITE setValue)
+    Q_PROPERTY(int increment READ increment WRITE setIncrement)
+    Q_PROPERTY(bool editorEnabled READ editorEnabled WRITE setEditorEnabled)
+    Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength)
+
+public:
+    explicit SpinEdit(QWidget *parent = nullptr);
+
+    int minValue() const { return m_minValue; }
+    int maxValue() const { return m_maxValue; }
+    int increment() const { return m_increment; }
+    bool editorEnabled() const { return m_editorEnabled; }
+    int maxLength() const;
+    void setMinValue(int value) { m_minValue = value; }
+    void setMaxValue(int value) { m_maxValue = value; }
+    void setIncrement(int increment) { m_increment = increment; }
+    void setEditorEnabled(bool enabled);
+    void setMaxLength(int length);
+
+    // The text read as a number; a text that does not convert counts as the minimum.
+    int value() const;
+    void setValue(int value);
+
+    QString text() const;
+    void setText(const QString &text);
+
+    QLineEdit *editor() const { return m_edit; }
+    QToolButton *upButton() const { return m_up; }
+    QToolButton *downButton() const { return m_down; }
+
+signals:
+    void changed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void step(int delta);
+    bool refusesKey(const class QKeyEvent *key) const;
+
+    QLineEdit *m_edit;
+    QToolButton *m_up;
+    QToolButton *m_down;
+    int m_minValue = 0;
+    int m_maxValue = 100;
+    int m_increment = 1;
+    bool m_editorEnabled = true;
+};

@@ -1,0 +1,107 @@
+#include "stringgrid.h"
+
+#include <QPainter>
+
+namespace {
+constexpr int borderWidth = 2; // sunken border on each side
+constexpr int textOffset = 2;  // text starts this far right of and below a cell's corner
+const QColor fixedCellColour(0xF0, 0xF0, 0xF0);
+const QColor lineColour(0xA0, 0xA0, 0xA0);
+} // namespace
+
+StringGrid::StringGrid(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void StringGrid::setColCount(int count)
+{
+    m_colCount = qMax(1, count);
+    update();
+}
+
+void StringGrid::setRowCount(int count)
+{
+    m_rowCount = qMax(1, count);
+    update();
+}
+
+void StringGrid::setDefaultColWidth(int width)
+{
+    m_colWidth = width;
+    update();
+}
+
+void StringGrid::setDefaultRowHeight(int height)
+{
+    m_rowHeight = height;
+    update();
+}
+
+void StringGrid::setGridLineWidth(int width)
+{
+    m_lineWidth = width;
+    update();
+}
+
+void StringGrid::setCell(int column, int row, const QString &text)
+{
+    if (text.isEmpty())
+        m_cells.remove(QPoint(column, row));
+    else
+        m_cells.insert(QPoint(column, row), text);
+    if (column < m_colCount && row < m_rowCount)
+        update(cellRect(column, row));
+}
+
+QSize StringGrid::sizeForCounts() const
+{
+    return {(m_colWidth + m_lineWidth) * m_colCount + 2 * borderWidth,
+            (m_rowHeight + m_lineWidth) * m_rowCount + 2 * borderWidth};
+}
+
+bool StringGrid::isFixed(int column, int row) const
+{
+    const bool hasOrdinaryCells = m_colCount > 1 && m_rowCount > 1;
+    return hasOrdinaryCells && (column == 0 || row == 0);
+}
+
+QRect StringGrid::cellRect(int column, int row) const
+{
+    return {borderWidth + column * (m_colWidth + m_lineWidth), borderWidth + row * (m_rowHeight + m_lineWidth),
+            m_colWidth, m_rowHeight};
+}
+
+void StringGrid::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), lineColour);
+
+    const QRect outer = rect();
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(outer.topLeft(), outer.topRight());
+    painter.drawLine(outer.topLeft(), outer.bottomLeft());
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(outer.bottomLeft(), outer.bottomRight());
+    painter.drawLine(outer.topRight(), outer.bottomRight());
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawLine(outer.left() + 1, outer.top() + 1, outer.right() - 1, outer.top() + 1);
+    painter.drawLine(outer.left() + 1, outer.top() + 1, outer.left() + 1, outer.bottom() - 1);
+
+    painter.setFont(font());
+    for (int row = 0; row < m_rowCount; ++row) {
+        for (int column = 0; column < m_colCount; ++column) {
+            const QRect cell = cellRect(column, row);
+            painter.fillRect(cell, isFixed(column, row) ? fixedCellColour : QColor(Qt::white));
+            const QString text = m_cells.value(QPoint(column, row));
+            if (text.isEmpty())
+                continue;
+            painter.save();
+            painter.setClipRect(cell);
+            painter.setPen(Qt::black);
+            painter.drawText(cell.adjusted(textOffset, textOffset, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+            painter.restore();
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QHash>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+// A grid of texts with one fixed header row and column, sized by its counts.
+// Texts are kept per cell even when the counts shrink below them: they are
+// not shown then, and come back if the counts grow again.
+class StringGrid : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int colCount READ colCount WRITE setColCount)
+    Q_PROPERTY(int rowCount READ rowCount WRITE setRowCount)
+    Q_PROPERTY(int defaultColWidth READ defaultColWidth WRITE setDefaultColWidth)
+    Q_PROPERTY(int defaultRowHeight READ defaultRowHeight WRITE setDefaultRowHeight)
+    Q_PROPERTY(int gridLineWidth READ gridLineWidth WRITE setGridLineWidth)
+
+public:
+    explicit StringGrid(QWidget *parent = nullptr);
+
+    int colCount() const { return m_colCount; }
+    int rowCount() const { return m_rowCount; }
+    void setColCount(int count);
+    void setRowCount(int count);
+
+    int defaultColWidth() const { return m_colWidth; }
+    int defaultRowHeight() const { return m_rowHeight; }
+    int gridLineWidth() const { return m_lineWidth; }
+    void setDefaultColWidth(int width);
+    void setDefaultRowHeight(int height);
+    void setGridLineWidth(int width);
+
+    QString cell(int column, int row) const { return m_cells.value(QPoint(column, row)); }
+    void setCell(int column, int row, const QString &text);
+
+    // The outer size the counts call for: every cell and line, and the border.
+    QSize sizeForCounts() const;
+
+    // Row 0 and column 0 are headers as long as ordinary cells remain beside them.
+    bool isFixed(int column, int row) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect cellRect(int column, int row) const;
+
+    int m_colCount = 5;
+    int m_rowCount = 5;
+    int m_colWidth = 64;
+    int m_rowHeight = 24;
+    int m_lineWidth = 1;
+    QHash<QPoint, QString> m_cells;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QSize>
+
+class QWidget;
+
+// Sizes a fixed-size window by its outer size, frame included, and centres
+// the frame on the screen (neither coordinate below 0). The frame's extent
+// is only known once the window manager has framed the window, so a
+// placement is made again whenever the frame turns out different.
+class WindowPlacement : public QObject
+{
+public:
+    explicit WindowPlacement(QWidget *window);
+
+    // The client area never shrinks below minimumClientSize, whatever the frame takes.
+    void centre(QSize outerSize, QSize minimumClientSize);
+
+    static QMargins frameMargins(const QWidget *window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void apply();
+
+    QWidget *m_window;
+    QSize m_outerSize;
+    QSize m_minimumClientSize;
+    QMargins m_frame;
+    bool m_placed = false;
+};
