@@ -10,6 +10,7 @@ packages=(
     xvfb openbox xdotool x11-utils xclip imagemagick
     fonts-liberation fonts-urw-base35
     desktop-file-utils appstream
+    python3
 )
 
 missing=()

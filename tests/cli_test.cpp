@@ -108,6 +108,38 @@ TEST(Cli, LargeOrdersStreamWholeRows)
     EXPECT_EQ(run.out.substr(500 * 8, 8), "      1 ");
 }
 
+// The text format has its own fast printer; the CSV format uses the standard
+// conversion. Both must carry the same numbers, the text right-aligned.
+TEST(Cli, TextAndCsvAgreeForEveryWidth)
+{
+    for (const char *order : {"1", "3", "4", "9", "10", "11", "31", "32", "33", "99", "100", "317", "318", "1000"}) {
+        const std::string text = runTool({order}).out;
+        const std::string csv = runTool({"--format", "csv", order}).out;
+        const std::size_t N = std::stoul(order);
+        const std::size_t width = std::to_string(N * N).size();
+        std::size_t textLine = 0;
+        std::size_t csvLine = 0;
+        for (std::size_t row = 0; row < N; ++row) {
+            const std::size_t textEnd = text.find('\n', textLine);
+            const std::size_t csvEnd = csv.find('\n', csvLine);
+            ASSERT_NE(textEnd, std::string::npos) << "order " << order;
+            ASSERT_EQ(textEnd - textLine, N * (width + 1) - 1) << "order " << order << ", row " << row + 1;
+            std::string expected;
+            std::size_t start = csvLine;
+            for (std::size_t x = 0; x < N; ++x) {
+                const std::size_t comma = std::min(csv.find(',', start), csvEnd);
+                const std::string number = csv.substr(start, comma - start);
+                expected += std::string(width - number.size(), ' ') + number + (x + 1 < N ? " " : "");
+                start = comma + 1;
+            }
+            ASSERT_EQ(text.substr(textLine, textEnd - textLine), expected) << "order " << order << ", row " << row + 1;
+            textLine = textEnd + 1;
+            csvLine = csvEnd + 1;
+        }
+        EXPECT_EQ(textLine, text.size());
+    }
+}
+
 TEST(Cli, HelpGoesToStandardOutput)
 {
     const ToolRun run = runTool({"--help"});

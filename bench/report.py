@@ -1,0 +1,116 @@
+"""Runs the benchmarks and prints one Markdown table of the figures.
+
+Every figure that has a baseline is measured in the same run as it and shown
+as a ratio, because the machines are shared and noisy.
+"""
+
+import json
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+build = sys.argv[1]
+quick = "--quick" in sys.argv
+repetitions = 3 if quick else 5
+large_orders = [1001, 2000, 2002, 4001, 4000, 4002, 10001, 10000, 10002]
+
+
+def google_benchmark(binary, name_filter):
+    output = subprocess.run(
+        [f"{build}/bench/{binary}", f"--benchmark_filter={name_filter}", "--benchmark_format=json",
+         f"--benchmark_repetitions={repetitions}", "--benchmark_report_aggregates_only=true"],
+        check=True, capture_output=True, text=True).stdout
+    medians = {}
+    for entry in json.loads(output)["benchmarks"]:
+        if entry.get("aggregate_name") == "median":
+            medians[entry["run_name"]] = entry
+    return medians
+
+
+def to_ms(entry):
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[entry["time_unit"]]
+    return entry["real_time"] * scale
+
+
+def run_process(command, stdout=subprocess.DEVNULL):
+    """Wall time in seconds and peak resident memory in bytes of one run."""
+    start = time.perf_counter()
+    process = subprocess.Popen(command, stdout=stdout)
+    _, status, usage = os.wait4(process.pid, 0)
+    elapsed = time.perf_counter() - start
+    if status != 0:
+        raise RuntimeError(f"{command} failed with status {status}")
+    return elapsed, usage.ru_maxrss * 1024
+
+
+def startup_to_visible_window():
+    """From starting quorb until its main window is mapped on the X display."""
+    times = []
+    for _ in range(repetitions):
+        start = time.perf_counter()
+        process = subprocess.Popen([f"{build}/quorb"], stderr=subprocess.DEVNULL)
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^magisches Quadrat$"],
+                       check=True, capture_output=True)
+        times.append(time.perf_counter() - start)
+        process.terminate()
+        process.wait()
+    return statistics.median(times)
+
+
+rows = []
+
+
+def row(figure, value, baseline="", ratio=""):
+    rows.append((figure, value, baseline, ratio))
+
+
+core = google_benchmark("square_bench", "ClassicalMethod|FillComputingHalf")
+for order in range(3, 26):
+    entry = core[f"ClassicalMethod/{order}"]
+    row(f"classical construction, order {order} ({entry['label']})", f"{entry['real_time'] / 1000:.2f} µs")
+for order in (5, 24, 25):
+    row(f"Fill's computing half, order {order}", f"{core[f'FillComputingHalf/{order}']['real_time'] / 1000:.2f} µs")
+
+window = google_benchmark("window_bench", ".")
+row("one Fill in the window, order 25, repainted", f"{to_ms(window['FillOrder25']):.2f} ms")
+row("sweep 3 → 25 → 3 through the spin edit (44 fills)", f"{to_ms(window['SweepThroughTheSpinEdit']):.1f} ms")
+row("start-up of quorb to its visible main window", f"{startup_to_visible_window() * 1000:.0f} ms")
+
+large = google_benchmark("square_bench", "WriteBound|Direct|ClassicalLarge")
+for order in large_orders:
+    bound = to_ms(large[f"WriteBound/{order}"])
+    direct = to_ms(large[f"Direct/{order}"])
+    classical = to_ms(large[f"ClassicalLarge/{order}"])
+    row(f"direct construction, order {order}", f"{direct:.1f} ms", f"write bound {bound:.1f} ms",
+        f"{direct / bound:.2f}×")
+    row(f"classical construction, order {order}", f"{classical:.1f} ms", f"write bound {bound:.1f} ms",
+        f"{classical / bound:.2f}×")
+
+for order in (4001, 10001):
+    cli_runs, seq_runs = [], []
+    for _ in range(repetitions):
+        cli_runs.append(run_process([f"{build}/cli/quorb-cli", str(order)]))
+        seq_runs.append(run_process(["seq", "1", str(order * order)]))
+    cli_time = statistics.median(t for t, _ in cli_runs)
+    seq_time = statistics.median(t for t, _ in seq_runs)
+    width = len(str(order * order))
+    text_bytes = order * order * (width + 1)
+    row(f"quorb-cli {order} > /dev/null", f"{cli_time * 1000:.0f} ms, {text_bytes / cli_time / 1e6:.0f} MB/s",
+        f"seq 1 {order * order}: {seq_time * 1000:.0f} ms", f"{cli_time / seq_time:.2f}×")
+    peak = max(memory for _, memory in cli_runs)
+    allowance = 4 * order * order + 16 * 2**20
+    row(f"quorb-cli {order}: peak memory", f"{peak / 2**20:.1f} MiB", f"4·N² + 16 MiB = {allowance / 2**20:.1f} MiB",
+        f"{peak / allowance:.2f}×")
+    _, library_peak = run_process([f"{build}/bench/square_bench", f"--benchmark_filter=^Direct/{order}$",
+                                   "--benchmark_min_time=0.01"])
+    row(f"library, direct construction {order}: peak memory", f"{library_peak / 2**20:.1f} MiB",
+        f"4·N² + 16 MiB = {allowance / 2**20:.1f} MiB", f"{library_peak / allowance:.2f}×")
+
+memory = os.sysconf("SC_PAGE_SIZE") * os.sysconf("SC_PHYS_PAGES")
+print(f"Machine: {os.cpu_count()} cores, {memory / 2**30:.0f} GiB; medians of {repetitions} runs.\n")
+print("| figure | measured | baseline in the same run | ratio |")
+print("| --- | --- | --- | --- |")
+for figure, value, baseline, ratio in rows:
+    print(f"| {figure} | {value} | {baseline} | {ratio} |")

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark and prints the table for the README.
+# Usage: bench/run.sh [--quick]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release --target benchmarks
+
+source scripts/x11session.sh
+start_x11_session
+python3 bench/report.py build/release "$@"

@@ -1,0 +1,64 @@
+// The window on Qt's offscreen platform: one Fill of order 25 from the order
+// text to the repainted grid, and a sweep of the order 3 → 25 → 3 through the
+// order window's spin edit, every step filled and painted.
+
+#include "programwindows.h"
+
+#include <spinedit.h>
+#include <stringgrid.h>
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+ProgramWindows *windows = nullptr;
+
+StringGrid *grid()
+{
+    return windows->quorb.findChild<StringGrid *>(QStringLiteral("Matrix"));
+}
+
+void FillOrder25(benchmark::State &state)
+{
+    windows->options.Ordnung()->setText(QStringLiteral("25"));
+    for (auto _ : state) {
+        windows->quorb.FuellenClick();
+        grid()->repaint();
+    }
+}
+BENCHMARK(FillOrder25)->Unit(benchmark::kMicrosecond);
+
+void SweepThroughTheSpinEdit(benchmark::State &state)
+{
+    SpinEdit *ordnung = windows->options.Ordnung();
+    windows->options.show();
+    for (auto _ : state) {
+        ordnung->setText(QStringLiteral("3"));
+        for (int step = 0; step < 44; ++step) {
+            QTest::keyClick(ordnung->editor(), step < 22 ? Qt::Key_Up : Qt::Key_Down);
+            grid()->repaint();
+        }
+    }
+    state.counters["fills"] = benchmark::Counter(44.0 * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(SweepThroughTheSpinEdit)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ProgramWindows programWindows;
+    windows = &programWindows;
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
