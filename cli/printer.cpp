@@ -10,16 +10,6 @@
 
 namespace {
 
-int decimalDigits(std::uint64_t value)
-{
-    int digits = 1;
-    while (value >= 10) {
-        value /= 10;
-        ++digits;
-    }
-    return digits;
-}
-
 // Two decimal digits at a time, as fast integer printers do.
 constexpr auto digitPairs = [] {
     std::array<char, 200> pairs{};
@@ -38,7 +28,7 @@ inline void writeFourDigits(char *out, std::uint32_t x)
     std::memcpy(out + 2, &digitPairs[2 * (x - high * 100)], 2);
 }
 
-inline int decimalDigits32(std::uint32_t value)
+inline int decimalDigits(std::uint32_t value)
 {
     static constexpr std::uint32_t powers[] = {1,      10,      100,      1000,      10000,
                                                100000, 1000000, 10000000, 100000000, 1000000000};
@@ -76,7 +66,7 @@ void printAlignedRow(Output &out, std::span<const std::int32_t> cells)
         writeFourDigits(digits, top);
         writeFourDigits(digits + 4, middle);
         writeFourDigits(digits + 8, rest - middle * 10000);
-        std::memcpy(field + Width - decimalDigits32(value) - sizeof spaces, spaces, sizeof spaces);
+        std::memcpy(field + Width - decimalDigits(value) - sizeof spaces, spaces, sizeof spaces);
         field[Width] = ' ';
     }
     for (; x >= 1; --x) {
@@ -131,12 +121,13 @@ std::string yesNo(bool value, Format format)
 
 void printSquare(Output &out, const square::T2DArray &M, int N, std::int64_t magicConstant, Format format)
 {
-    const std::int64_t largest = std::int64_t(N) * N;
     switch (format) {
-    case Format::Text:
+    case Format::Text: {
+        const int width = decimalDigits(std::uint32_t(N) * std::uint32_t(N)); // N² fits: N ≤ largestOrder
         for (int y = 1; y <= N; ++y)
-            printAlignedRow(out, M.row(y), decimalDigits(std::uint64_t(largest)));
+            printAlignedRow(out, M.row(y), width);
         break;
+    }
     case Format::Csv:
         for (int y = 1; y <= N; ++y) {
             printSeparatedRow(out, M.row(y), ',');
