@@ -85,12 +85,8 @@ void SpinEdit::step(int delta)
     setValue(int(std::clamp<qint64>(stepped, m_minValue, m_maxValue)));
 }
 
-bool SpinEdit::refusesKey(const QKeyEvent *key) const
+bool SpinEdit::isTyping(const QKeyEvent *key)
 {
-    if (m_editorEnabled)
-        return false;
-    if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut))
-        return true;
     if (key->key() == Qt::Key_Backspace)
         return true;
     const QString text = key->text();
@@ -108,10 +104,12 @@ bool SpinEdit::eventFilter(QObject *watched, QEvent *event)
             step(key->key() == Qt::Key_Up ? m_increment : -m_increment);
             return true;
         }
-        if (refusesKey(key)) {
-            const bool silent = key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut);
-            if (!silent)
-                QApplication::beep();
+        if (m_editorEnabled)
+            return false;
+        if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut))
+            return true; // ignored quietly
+        if (isTyping(key)) {
+            QApplication::beep();
             return true;
         }
         return false;

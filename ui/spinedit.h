@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLineEdit;
 class QToolButton;
 
@@ -54,7 +55,7 @@ protected:
 
 private:
     void step(int delta);
-    bool refusesKey(const class QKeyEvent *key) const;
+    static bool isTyping(const QKeyEvent *key);
 
     QLineEdit *m_edit;
     QToolButton *m_up;

@@ -51,6 +51,7 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
     const bool framingEvent = event->type() == QEvent::Move || event->type() == QEvent::Resize
         || event->type() == QEvent::Show || event->type() == QEvent::Paint;
     if (framingEvent && m_placed && frameMargins(m_window) != m_frame)
-        QMetaObject::invokeMethod(this, &WindowPlacement::apply, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { if (m_placed) apply(); }, Qt::QueuedConnection);
     return false;
 }
