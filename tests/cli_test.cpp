@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,13 @@ TEST(Cli, TextAndCsvAgreeForEveryWidth)
         }
         EXPECT_EQ(textLine, text.size());
     }
+}
+
+TEST(Cli, AFailedWriteIsReportedNotSuccess)
+{
+    const int status = std::system(QUORB_CLI " 5 > /dev/full 2>/dev/null");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 TEST(Cli, HelpGoesToStandardOutput)

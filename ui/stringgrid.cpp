@@ -93,7 +93,18 @@ void StringGrid::paintEvent(QPaintEvent *)
     for (int row = 0; row < m_rowCount; ++row) {
         for (int column = 0; column < m_colCount; ++column) {
             const QRect cell = cellRect(column, row);
-            painter.fillRect(cell, isFixed(column, row) ? fixedCellColour : QColor(Qt::white));
+            if (isFixed(column, row)) {
+                painter.fillRect(cell, fixedCellColour);
+                // Header cells stand out like buttons: light above and left, shadow below and right.
+                painter.setPen(Qt::white);
+                painter.drawLine(cell.topLeft(), cell.topRight());
+                painter.drawLine(cell.topLeft(), cell.bottomLeft());
+                painter.setPen(palette().color(QPalette::Mid));
+                painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+                painter.drawLine(cell.topRight(), cell.bottomRight());
+            } else {
+                painter.fillRect(cell, Qt::white);
+            }
             const QString text = m_cells.value(QPoint(column, row));
             if (text.isEmpty())
                 continue;
