@@ -1,6 +1,5 @@
 #include "methods.h"
 
-#include "checked.h"
 #include "order.h"
 
 namespace square {
