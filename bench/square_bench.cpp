@@ -7,6 +7,8 @@
 #include <methods.h>
 #include <order.h>
 
+#include "runbenchmarks.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -98,10 +100,5 @@ void registerLargeOrders()
 int main(int argc, char **argv)
 {
     registerLargeOrders();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

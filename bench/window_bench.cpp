@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include "runbenchmarks.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -55,10 +57,5 @@ int main(int argc, char **argv)
     ProgramWindows programWindows;
     windows = &programWindows;
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

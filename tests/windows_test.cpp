@@ -240,13 +240,11 @@ private slots:
 
         fillWithOrder(QStringLiteral("25"));
         const QList<QStringList> before = shownGrid();
-        const QRect placed = windows->quorb.frameGeometry();
         windows->quorb.move(7, 9);
         QTest::keyClick(ordnung()->editor(), Qt::Key_Up);
         QCOMPARE(ordnung()->text(), QStringLiteral("25"));
         QCOMPARE(shownGrid(), before);
         QCOMPARE(windows->quorb.pos(), QPoint(7, 9)); // nothing filled, nothing moved
-        Q_UNUSED(placed);
     }
 
     void shortenedOrdersAreUsedAsTheyStand_data()
