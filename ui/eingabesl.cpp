@@ -29,19 +29,23 @@ SpinEdit *TOptions::Ordnung() const
     return ui->Ordnung;
 }
 
-void TOptions::OrdnungChange()
+void TOptions::restoreEmptyOrder()
 {
-    // Setting the text raises this handler again, which fills with order 5;
-    // this call then fills a second time with the same order.
     if (ui->Ordnung->text().isEmpty())
         ui->Ordnung->setText(fallbackOrder);
+}
+
+void TOptions::OrdnungChange()
+{
+    // Restoring the text raises this handler again, which fills with order 5;
+    // this call then fills a second time with the same order.
+    restoreEmptyOrder();
     Quorb->FuellenClick();
 }
 
 void TOptions::FormClose()
 {
-    if (ui->Ordnung->text().isEmpty())
-        ui->Ordnung->setText(fallbackOrder);
+    restoreEmptyOrder();
 }
 
 void TOptions::closeEvent(QCloseEvent *event)

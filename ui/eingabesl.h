@@ -29,6 +29,7 @@ protected:
 
 private:
     void FormClose();
+    void restoreEmptyOrder(); // an emptied order text falls back to 5
 
     std::unique_ptr<Ui::TOptions> ui;
 };
