@@ -16,20 +16,43 @@ stop_x11_session() {
 start_x11_session() {
     local width=${1:-1024} height=${2:-768} fd_file
     fd_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$fd_file" 2>/dev/null &
+    # -noreset: otherwise the server resets whenever its last client leaves,
+    # and a client that connects during the reset is turned away.
+    Xvfb -displayfd 3 -noreset -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$fd_file" 2>/dev/null &
     x11_pids+=($!)
     trap stop_x11_session EXIT
     for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.1; done
     DISPLAY=:$(head -n1 "$fd_file")
     export DISPLAY
     rm -f "$fd_file"
-    openbox >/dev/null 2>&1 &
-    x11_pids+=($!)
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
+    if ! wait_for_display; then
+        echo "Xvfb did not take connections on $DISPLAY" >&2
+        return 1
+    fi
+    # A window manager that lost the race for the display is started again.
+    for _ in 1 2 3; do
+        openbox >/dev/null 2>&1 &
+        x11_pids+=($!)
+        wait_for_window_manager $! && return 0
     done
     echo "openbox did not start" >&2
+    return 1
+}
+
+wait_for_display() {
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+wait_for_window_manager() { # pid of the window manager
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.1
+    done
     return 1
 }
 

@@ -25,12 +25,13 @@ TAboutBox::TAboutBox(QWidget *parent)
 
 TAboutBox::~TAboutBox() = default;
 
-void TAboutBox::showEvent(QShowEvent *event)
+void TAboutBox::setVisible(bool visible)
 {
-    // Centred the first time; afterwards it opens where the user left it.
-    if (!m_shownBefore) {
+    // Centred the first time, before it is shown, so that it opens in place;
+    // afterwards it opens where the user left it.
+    if (visible && !m_shownBefore) {
         m_shownBefore = true;
         m_placement->centre(size(), size());
     }
-    QDialog::showEvent(event);
+    QDialog::setVisible(visible);
 }

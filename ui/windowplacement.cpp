@@ -3,18 +3,42 @@
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// A window not framed yet is expected to get the frame the last framed window got.
+QMargins lastFrameSeen;
+
+// Asked for the frame of a window that is shown but not yet mapped, Qt's X11
+// platform keeps an empty frame until the window is next configured, which
+// may never happen: so the frame is asked for only once the window is on screen.
+bool isOnScreen(const QWidget *window)
+{
+    return window->windowHandle() && window->windowHandle()->isExposed();
+}
+
+bool isBetweenShowAndScreen(const QWidget *window)
+{
+    return window->isVisible() && !isOnScreen(window);
+}
+
+} // namespace
 
 WindowPlacement::WindowPlacement(QWidget *window) : QObject(window), m_window(window)
 {
     window->installEventFilter(this);
 }
 
-QMargins WindowPlacement::frameMargins(const QWidget *window)
+QMargins WindowPlacement::frameMargins() const
 {
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
+    if (!isOnScreen(m_window))
+        return lastFrameSeen;
+    const QRect frame = m_window->frameGeometry();
+    const QRect client = m_window->geometry();
+    lastFrameSeen = {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                     frame.bottom() - client.bottom()};
+    return lastFrameSeen;
 }
 
 void WindowPlacement::centre(QSize outerSize, QSize minimumClientSize)
@@ -27,7 +51,12 @@ void WindowPlacement::centre(QSize outerSize, QSize minimumClientSize)
 
 void WindowPlacement::apply()
 {
-    m_frame = frameMargins(m_window);
+    // Moving a window reads its frame too; this one is placed once it is on screen.
+    m_waitingForFrame = isBetweenShowAndScreen(m_window);
+    if (m_waitingForFrame)
+        return;
+
+    m_frame = frameMargins();
     const QSize frame(m_frame.left() + m_frame.right(), m_frame.top() + m_frame.bottom());
     const QSize client = (m_outerSize - frame).expandedTo(m_minimumClientSize);
     m_window->setFixedSize(client);
@@ -50,7 +79,7 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
     // A window framed in place gets no move event, but it is painted once framed.
     const bool framingEvent = event->type() == QEvent::Move || event->type() == QEvent::Resize
         || event->type() == QEvent::Show || event->type() == QEvent::Paint;
-    if (framingEvent && m_placed && frameMargins(m_window) != m_frame)
+    if (framingEvent && m_placed && isOnScreen(m_window) && (m_waitingForFrame || frameMargins() != m_frame))
         QMetaObject::invokeMethod(
             this, [this] { if (m_placed) apply(); }, Qt::QueuedConnection);
     return false;

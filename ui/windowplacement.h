@@ -12,23 +12,26 @@ class QWidget;
 // placement is made again whenever the frame turns out different.
 class WindowPlacement : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit WindowPlacement(QWidget *window);
 
     // The client area never shrinks below minimumClientSize, whatever the frame takes.
+    // Called before the window is shown, the window opens in place.
     void centre(QSize outerSize, QSize minimumClientSize);
-
-    static QMargins frameMargins(const QWidget *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void apply();
+    QMargins frameMargins() const;
 
     QWidget *m_window;
     QSize m_outerSize;
     QSize m_minimumClientSize;
     QMargins m_frame;
     bool m_placed = false;
+    bool m_waitingForFrame = false;
 };

@@ -35,6 +35,14 @@ centred_frame() { # width height
     echo "$(((screen_width - $1) / 2)) $(((screen_height - $2) / 2)) $1 $2"
 }
 
+# "centred" once the window's frame, whatever its size, is centred; else the frame.
+centring() {
+    local frame width height
+    frame=$(frame_geometry "$1") || return 1
+    read -r _ _ width height <<<"$frame"
+    if [ "$frame" == "$(centred_frame "$width" "$height")" ]; then echo centred; else echo "$frame"; fi
+}
+
 frame_position() {
     frame_geometry "$1" | cut -d' ' -f1,2
 }
@@ -85,9 +93,7 @@ before=$(grid_picture "$main")
 
 xdotool key alt+i
 info=$(wait_for_window "Info zu magischen Quadraten")
-info_frame=$(frame_geometry "$info")
-read -r _ _ info_width info_height <<<"$info_frame"
-check "the info window opens centred" "$info_frame" "$(centred_frame "$info_width" "$info_height")"
+check_soon "the info window opens centred" "centred" centring "$info"
 check "the info window's client area is 524 x 303" \
     "$(xwininfo -id "$info" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h}')" "524 303"
 
