@@ -1,3 +1,4 @@
+#include "platformnotices.h"
 #include "programwindows.h"
 
 #include <spinedit.h>
@@ -39,6 +40,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { dropOffscreenPlatformNotices(); }
     void init() { windows = std::make_unique<ProgramWindows>(); }
     void cleanup() { windows.reset(); }
 
@@ -99,6 +101,14 @@ private slots:
         QCOMPARE(widget->font().family(), family);
         QCOMPARE(widget->font().pixelSize(), pixelSize);
         QCOMPARE(widget->font().bold(), bold);
+    }
+
+    void labelsShowTitleTeamAndReleaseDate()
+    {
+        const auto text = [this](const QString &name) { return qobject_cast<QLabel *>(child(name))->text(); };
+        QCOMPARE(text(u"ProductName"_s), u"Magische Quadrate"_s);
+        QCOMPARE(text(u"Copyright"_s), u"Quorb-Team"_s);
+        QCOMPARE(text(u"Comments"_s), u"15. Dezember 2026"_s);
     }
 
     void panelAndPicture()

@@ -110,26 +110,25 @@ TEST(Fill, LargerOrdersOfEachClassAreMagic)
         expectMagic(N);
 }
 
-TEST(Fill, MethodFollowsTheOrdersClass)
+TEST(Fill, EachClassOfOrderIsBuiltByItsMethod)
 {
-    EXPECT_EQ(methodFor(1), Method::Stepping);
-    EXPECT_EQ(methodFor(25), Method::Stepping);
-    EXPECT_EQ(methodFor(0), Method::Complements);
-    EXPECT_EQ(methodFor(24), Method::Complements);
-    EXPECT_EQ(methodFor(2), Method::Bordering);
-    EXPECT_EQ(methodFor(22), Method::Bordering);
+    using Method = void (*)(int, T2DArray &);
+    const std::pair<int, Method> cases[] = {{3, UngeradeFuellen}, {25, UngeradeFuellen}, {4, DurchVierFuellen},
+                                            {24, DurchVierFuellen}, {6, DurchSonst},     {22, DurchSonst}};
+    for (const auto &[N, method] : cases) {
+        T2DArray M = allocateSquare(N);
+        method(N, M);
+        EXPECT_EQ(fill(N), rowsOf(M, N)) << "order " << N;
+    }
 }
 
-TEST(Fill, ASecondFillStartsFromAFreshArray)
+// The stepping method looks for occupied cells, so it needs a zeroed array
+// even where a large square was built and released just before.
+TEST(Fill, ALargeArrayIsZeroAgainAfterAnotherWasReleased)
 {
-    const Rows first = fill(6);
-    fill(9);
-    fill(4);
-    EXPECT_EQ(fill(6), first);
-    const T2DArray fresh = allocateSquare(9);
-    for (int y = 0; y <= 9; ++y)
-        for (int x = 0; x <= 9; ++x)
-            ASSERT_EQ(fresh.at(x, y), 0);
+    const Rows first = fill(1001);
+    fill(1003);
+    EXPECT_EQ(fill(1001), first);
 }
 
 TEST(Stepping, PlacesOneMiddleAndLastAndCentre)
@@ -143,19 +142,31 @@ TEST(Stepping, PlacesOneMiddleAndLastAndCentre)
     }
 }
 
-TEST(Complements, SwappingTwiceRestoresReadingOrder)
+TEST(Complements, CornerAndCentralBlocksHoldComplements)
 {
     for (int N : {4, 8, 12, 24}) {
-        T2DArray M = allocateSquare(N);
-        DurchVierFuellen(N, M);
+        const Rows rows = fill(N);
         const int a = N / 4;
-        Spiegele(N, 1, a, 1, a, M);
-        Spiegele(N, 1, a, 3 * a + 1, N, M);
-        Spiegele(N, a + 1, N / 2, a + 1, 3 * a, M);
-        for (int y = 1; y <= N; ++y)
-            for (int x = 1; x <= N; ++x)
-                ASSERT_EQ(M.at(x, y), (y - 1) * N + x) << "order " << N << " at " << x << "," << y;
+        const auto inBand = [a](int i) { return i > a && i <= 3 * a; };
+        for (int y = 1; y <= N; ++y) {
+            for (int x = 1; x <= N; ++x) {
+                const int readingOrder = (y - 1) * N + x;
+                const int expected = inBand(x) == inBand(y) ? N * N + 1 - readingOrder : readingOrder;
+                ASSERT_EQ(rows[std::size_t(y - 1)][std::size_t(x - 1)], expected)
+                    << "order " << N << " at " << x << "," << y;
+            }
+        }
     }
+}
+
+TEST(Complements, SpiegeleSwapsABlockWithItsPointReflection)
+{
+    T2DArray M = allocateSquare(3);
+    for (int y = 1; y <= 3; ++y)
+        for (int x = 1; x <= 3; ++x)
+            M.at(x, y) = 10 * x + y;
+    Spiegele(3, 1, 1, 1, 2, M);
+    EXPECT_EQ(rowsOf(M, 3), (Rows{{33, 21, 31}, {32, 22, 12}, {13, 23, 11}}));
 }
 
 TEST(Complements, EmptyRangesSwapNothing)

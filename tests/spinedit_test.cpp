@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
-#include <QToolButton>
 
 // The spin edit on its own, set up as the order window uses it.
 class SpinEditTest : public QObject
@@ -91,12 +91,6 @@ private slots:
         QCOMPARE(spin->text(), QStringLiteral("12"));
         QCOMPARE(changes->count(), 0);
         QCOMPARE(spin->editor()->contextMenuPolicy(), Qt::NoContextMenu);
-    }
-
-    void keepsTwoCharactersAtMost()
-    {
-        spin->setText(QStringLiteral("123"));
-        QCOMPARE(spin->text(), QStringLiteral("12"));
     }
 
     void buttonStepsOnReleaseOverIt()

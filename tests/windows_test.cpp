@@ -1,6 +1,8 @@
+#include "platformnotices.h"
 #include "programwindows.h"
 
 #include <conversion.h>
+#include <errorbox.h>
 #include <methods.h>
 #include <order.h>
 #include <spinedit.h>
@@ -16,9 +18,10 @@
 #include <QScreen>
 #include <QTest>
 
-using namespace Qt::StringLiterals;
 #include <QTimer>
 #include <QToolButton>
+
+using namespace Qt::StringLiterals;
 
 class WindowsTest : public QObject
 {
@@ -93,6 +96,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { dropOffscreenPlatformNotices(); }
     void init() { windows = std::make_unique<ProgramWindows>(); }
     void cleanup() { windows.reset(); }
 
@@ -324,6 +328,36 @@ private slots:
         QCOMPARE(text, QStringLiteral("'x' ist kein gültiger Integerwert."));
         QCOMPARE(shownGrid(), before);
         QCOMPARE(outerSize(), QSize(272, 264));
+    }
+
+    void orderTheGridCannotShowLeavesTheWindowAsItWas()
+    {
+        fillWithOrder(QStringLiteral("7"));
+        const QList<QStringList> before = shownGrid();
+        ordnung()->setMaxLength(3); // the layout's two places would not hold it
+        const QString text = errorBoxTextAfter([this] {
+            ordnung()->editor()->setText(QStringLiteral("300"));
+        });
+        QCOMPARE(text, QStringLiteral("Fehler bei Bereichsprüfung."));
+        QCOMPARE(shownGrid(), before);
+        QCOMPARE(outerSize(), QSize(272, 264));
+    }
+
+    void errorTextEndsInOneStop_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("without a stop") << u"Integerüberlauf"_s << u"Integerüberlauf."_s;
+        QTest::newRow("with a stop") << u"Integerüberlauf."_s << u"Integerüberlauf."_s;
+        QTest::newRow("ending in a quote") << u"'x' ist kein gültiger Integerwert"_s
+                                           << u"'x' ist kein gültiger Integerwert."_s;
+    }
+
+    void errorTextEndsInOneStop()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(errorBoxText(message), shown);
     }
 
     void copiesTheSquareForASpreadsheet()

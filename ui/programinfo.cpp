@@ -1,5 +1,8 @@
 #include "programinfo.h"
 
+#include <QDate>
+#include <QLocale>
+
 QString programTitle()
 {
     return QStringLiteral("Magische Quadrate");
@@ -15,8 +18,10 @@ QString programAuthor()
     return QStringLiteral("Quorb-Team");
 }
 
-// The first release, fixed so that every build of a version looks the same.
+// The release of this version, not the day of the build, so that every
+// build of a version looks the same.
 QString programReleaseDate()
 {
-    return QStringLiteral("15. Dezember 2026");
+    const QDate date = QDate::fromString(QStringLiteral(QUORB_RELEASE_DATE), Qt::ISODate);
+    return QLocale(QLocale::German).toString(date, QStringLiteral("d. MMMM yyyy"));
 }

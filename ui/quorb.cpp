@@ -66,9 +66,10 @@ void TQuorb::FuellenClick()
 void TQuorb::Init(int &N, std::int64_t &magicConstant, square::T2DArray &M)
 {
     N = square::StrToInt(Options->Ordnung()->text().toStdString());
-    // Computed before the grid changes, so that an order the library cannot
-    // build leaves the window as it was.
+    // Checked before the grid changes, so that an order the library cannot
+    // build or the grid cannot show leaves the window as it was.
     magicConstant = square::magicConstant(N);
+    checkedByte(N);
     prepareGrid(N);
     M = square::allocateSquare(N);
 }
