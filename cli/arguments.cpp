@@ -1,31 +1,16 @@
 #include "arguments.h"
 
+#include "quoted.h"
+
 #include <order.h>
 
 #include <charconv>
-
-const char usageText[] =
-    "Usage: quorb-cli [--format text|csv|json] [--check] ORDER\n"
-    "Prints the magic square of order ORDER (1 or 3..46340), top row first.\n"
-    "\n"
-    "  --format FORMAT  text: numbers right-aligned, one row per line (default)\n"
-    "                   csv:  numbers separated by commas, one row per line\n"
-    "                   json: an object with the order, the constant and the rows\n"
-    "  --check          instead of the square, print the order, the magic constant,\n"
-    "                   the method and whether the square is magic; exit 1 if not\n"
-    "  --help           show this text\n";
+#include <optional>
 
 namespace {
 
-std::string quoted(std::string_view text)
-{
-    std::string result(1, '\'');
-    result.append(text);
-    result.push_back('\'');
-    return result;
-}
-
-const std::string validOrders = "valid orders are 1 and 3.." + std::to_string(square::largestOrder);
+const std::string largest = std::to_string(square::largestOrder);
+const std::string validOrders = "valid orders are 1 and 3.." + largest;
 
 int parseOrder(std::string_view text)
 {
@@ -62,26 +47,85 @@ Format parseFormat(std::string_view text)
     throw UsageError("unknown format " + quoted(text) + "; choose text, csv or json");
 }
 
+bool isOption(std::string_view argument)
+{
+    // A lone "-" is standard input; "-5" is a negative order, refused as such.
+    return argument.size() > 1 && argument.front() == '-'
+        && argument.find_first_not_of("0123456789", 1) != std::string_view::npos;
+}
+
+// "--name VALUE" or "--name=VALUE"; the value, if `argument` is that option.
+std::optional<std::string_view> optionValue(std::string_view name, std::span<const std::string_view> arguments,
+                                            std::size_t &i, std::string_view what)
+{
+    const std::string_view argument = arguments[i];
+    if (argument == name) {
+        if (i + 1 == arguments.size())
+            throw UsageError(std::string(name) + " needs a value: " + std::string(what));
+        return arguments[++i];
+    }
+    if (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=')
+        return argument.substr(name.size() + 1);
+    return std::nullopt;
+}
+
+// --check or --verify; --help and --version win over both.
+void setMode(Arguments &result, Mode mode)
+{
+    if ((result.mode == Mode::Check || result.mode == Mode::Verify) && result.mode != mode)
+        throw UsageError("--check and --verify cannot be given together");
+    if (result.mode == Mode::Square)
+        result.mode = mode;
+}
+
 } // namespace
+
+std::string usageText()
+{
+    return "Usage: quorb-cli [--format text|csv|json] [--check] ORDER\n"
+           "       quorb-cli [--format text|csv|json] --verify FILE\n"
+           "Prints the magic square of order ORDER (1 or 3.."
+        + largest
+        + "), top row first, computed row by row.\n"
+          "\n"
+          "  --format FORMAT  text: numbers right-aligned, one row per line (default)\n"
+          "                   csv:  numbers separated by commas, one row per line\n"
+          "                   json: an object with the order, the constant and the rows\n"
+          "  --check          instead of the square, judge it: order, sum, rows, columns,\n"
+          "                   diagonals, magic, normal, pandiagonal, associative, method\n"
+          "  --verify FILE    judge the square in FILE (- for standard input) in the same\n"
+          "                   words: rows on lines, numbers separated by blanks, tabs,\n"
+          "                   commas or semicolons, or JSON as --format json writes it\n"
+          "  --help           show this text\n"
+          "  --version        show the version\n"
+          "  --               end of the options\n"
+          "\n"
+          "Exit status: 0 when the square is printed or magic, 1 when it is not magic or\n"
+          "writing fails, 2 for bad arguments or input that is not a square of integers.\n";
+}
 
 Arguments parseArguments(std::span<const std::string_view> arguments)
 {
     Arguments result;
     std::optional<std::string_view> order;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
-            result.help = true;
-        } else if (argument == "--check") {
-            result.check = true;
-        } else if (argument == "--format") {
-            if (i + 1 == arguments.size())
-                throw UsageError("--format needs a value: text, csv or json");
-            result.format = parseFormat(arguments[++i]);
-        } else if (argument.starts_with("--format=")) {
-            result.format = parseFormat(argument.substr(9));
-        } else if (argument.starts_with("-") && argument.size() > 1
-                   && argument.find_first_not_of("0123456789", 1) != std::string_view::npos) {
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
+            result.mode = Mode::Help;
+        } else if (!optionsEnded && argument == "--version") {
+            if (result.mode != Mode::Help)
+                result.mode = Mode::Version;
+        } else if (!optionsEnded && argument == "--check") {
+            setMode(result, Mode::Check);
+        } else if (const auto path = optionsEnded ? std::nullopt : optionValue("--verify", arguments, i, "a file, or - for standard input")) {
+            setMode(result, Mode::Verify);
+            result.verifyPath = *path;
+        } else if (const auto format = optionsEnded ? std::nullopt : optionValue("--format", arguments, i, "text, csv or json")) {
+            result.format = parseFormat(*format);
+        } else if (!optionsEnded && isOption(argument)) {
             throw UsageError("unknown option " + quoted(argument) + "; see --help");
         } else if (order) {
             throw UsageError("one order only, but " + quoted(*order) + " and " + quoted(argument) + " were given");
@@ -89,8 +133,15 @@ Arguments parseArguments(std::span<const std::string_view> arguments)
             order = argument;
         }
     }
-    if (result.help)
+    if (result.mode == Mode::Help || result.mode == Mode::Version)
         return result;
+    if (result.mode == Mode::Verify) {
+        if (order)
+            throw UsageError("--verify judges a file, not an order: drop " + quoted(*order));
+        if (result.verifyPath.empty())
+            throw UsageError("--verify needs a file, or - for standard input");
+        return result;
+    }
     if (!order)
         throw UsageError("the order is missing; " + validOrders);
     result.order = parseOrder(*order);

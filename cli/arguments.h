@@ -1,32 +1,29 @@
 #pragma once
 
-#include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 enum class Format { Text, Csv, Json };
+enum class Mode { Square, Check, Verify, Help, Version };
 
 struct Arguments
 {
-    int order = 0;
+    Mode mode = Mode::Square;
+    int order = 0;                // Square and Check
+    std::string verifyPath;       // Verify: a file, or - for standard input
     Format format = Format::Text;
-    bool check = false;
-    bool help = false;
 };
 
 // Thrown with one line that names the problem and what would be right.
-class UsageError : public std::exception
+class UsageError : public std::runtime_error
 {
 public:
-    explicit UsageError(std::string message) : m_message(std::move(message)) {}
-    const char *what() const noexcept override { return m_message.c_str(); }
-
-private:
-    std::string m_message;
+    using std::runtime_error::runtime_error;
 };
 
 // The arguments after the program's name.
 Arguments parseArguments(std::span<const std::string_view> arguments);
 
-extern const char usageText[];
+std::string usageText();

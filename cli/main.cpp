@@ -1,48 +1,121 @@
 #include "arguments.h"
+#include "inputerror.h"
 #include "output.h"
 #include "printer.h"
+#include "report.h"
+#include "squarereader.h"
 
 #include <construct.h>
+#include <judge.h>
 #include <order.h>
-#include <verify.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <memory>
+#include <new>
+#include <string>
 #include <vector>
 
-#include <unistd.h>
+namespace {
+
+// Judging keeps a bit for each number 1..N² and a few sums for each column
+// and diagonal; printing keeps one row.
+double mebibytesFor(std::int64_t order, Mode mode)
+{
+    const double n = double(order);
+    const double bytes = mode == Mode::Square ? 4 * n : n * n / 8 + 7 * 8 * n;
+    return bytes / (1 << 20) + 1;
+}
+
+// The exit status: 0, or 1 for a square that is not magic.
+int printSquareOrJudgement(const Arguments &arguments)
+{
+    const square::SquareRows rows(arguments.order);
+    if (arguments.mode == Mode::Square) {
+        Output out(stdout, "the square");
+        printSquare(out, rows, arguments.format);
+        out.flush();
+        return 0;
+    }
+    square::SquareJudge judge(arguments.order);
+    std::vector<std::int32_t> cells(std::size_t(arguments.order) + 1);
+    std::vector<std::int64_t> wide(std::size_t(arguments.order));
+    for (int y = 1; y <= arguments.order; ++y) {
+        rows.write(y, cells);
+        std::copy(cells.begin() + 1, cells.end(), wide.begin());
+        judge.addRow(wide);
+    }
+    const square::Judgement judgement = judge.judgement();
+    Output out(stdout, "the report");
+    printJudgement(out, judgement, arguments.format, square::methodName(square::methodFor(arguments.order)));
+    out.flush();
+    return judgement.magic() ? 0 : 1;
+}
+
+int verify(const Arguments &arguments, std::int64_t &order)
+{
+    std::FILE *input = stdin;
+    std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(nullptr, std::fclose);
+    if (arguments.verifyPath != "-") {
+        file.reset(std::fopen(arguments.verifyPath.c_str(), "rb"));
+        if (!file)
+            throw InputError("cannot open " + arguments.verifyPath + ": " + std::strerror(errno));
+        input = file.get();
+    }
+    const square::Judgement judgement = readAndJudge(input, [&order](std::int64_t n) { order = n; });
+    Output out(stdout, "the report");
+    printJudgement(out, judgement, arguments.format);
+    out.flush();
+    return judgement.magic() ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    Arguments parsed;
+    const std::vector<std::string_view> argumentTexts(argv + 1, argv + argc);
+    Arguments arguments;
     try {
-        parsed = parseArguments(arguments);
+        arguments = parseArguments(argumentTexts);
     } catch (const UsageError &error) {
         std::fprintf(stderr, "quorb-cli: %s\n", error.what());
         return 2;
     }
 
+    std::int64_t order = arguments.order;
     try {
-        Output out(STDOUT_FILENO);
-        if (parsed.help) {
-            out.write(usageText);
+        switch (arguments.mode) {
+        case Mode::Help: {
+            Output out(stdout, "the help text");
+            out.write(usageText());
             out.flush();
             return 0;
         }
-        const square::T2DArray M = square::constructSquare(parsed.order);
-        const std::int64_t magicConstant = square::magicConstant(parsed.order);
-        if (parsed.check) {
-            const square::Verdict verdict = square::verify(M, parsed.order, magicConstant);
-            printVerdict(out, parsed.order, magicConstant, verdict, parsed.format);
+        case Mode::Version: {
+            Output out(stdout, "the version");
+            out.write("quorb-cli " QUORB_VERSION "\n");
             out.flush();
-            return verdict.magic() ? 0 : 1;
+            return 0;
         }
-        printSquare(out, M, parsed.order, magicConstant, parsed.format);
-        out.flush();
-        return 0;
+        case Mode::Verify:
+            return verify(arguments, order);
+        case Mode::Square:
+        case Mode::Check:
+            return printSquareOrJudgement(arguments);
+        }
+    } catch (const InputError &error) {
+        std::fprintf(stderr, "quorb-cli: %s\n", error.what());
+        return 2;
+    } catch (const std::bad_alloc &) {
+        std::fprintf(stderr, "quorb-cli: not enough memory for order %lld (about %.0f MiB)\n", static_cast<long long>(order),
+                     mebibytesFor(order, arguments.mode));
+        return 1;
     } catch (const std::exception &error) {
         std::fprintf(stderr, "quorb-cli: %s\n", error.what());
         return 1;
     }
+    return 1;
 }

@@ -1,17 +1,19 @@
 #include "output.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 
-#include <unistd.h>
-
-Output::Output(int fileDescriptor)
-    : m_fileDescriptor(fileDescriptor)
+Output::Output(std::FILE *stream, std::string subject)
+    : m_stream(stream)
+    , m_subject(std::move(subject))
     , m_buffer(new char[capacity])
     , m_position(m_buffer.get())
     , m_end(m_buffer.get() + capacity)
 {
+    // Our buffer is the only one: each flush goes out as one write.
+    std::setvbuf(m_stream, nullptr, _IONBF, 0);
 }
 
 Output::~Output() = default;
@@ -29,15 +31,9 @@ void Output::write(std::string_view text)
 
 void Output::flush()
 {
-    const char *data = m_buffer.get();
-    while (data < m_position) {
-        const ssize_t written = ::write(m_fileDescriptor, data, std::size_t(m_position - data));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            throw std::system_error(errno, std::generic_category(), "cannot write the square");
-        }
-        data += written;
-    }
+    const auto size = std::size_t(m_position - m_buffer.get());
+    errno = 0;
+    if (size && std::fwrite(m_buffer.get(), 1, size, m_stream) != size)
+        throw std::system_error(errno ? errno : EIO, std::generic_category(), "cannot write " + m_subject);
     m_position = m_buffer.get();
 }

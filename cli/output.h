@@ -1,20 +1,35 @@
 #pragma once
 
+#include <order.h>
+
 #include <cstddef>
+#include <cstdio>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
-// Buffered writes straight to a file descriptor: large squares are printed as
-// a stream of megabyte blocks, not one iostream call per number.
+// Buffered writes to a stream: large squares are printed as a stream of
+// megabyte blocks, not one call per number.
 class Output
 {
 public:
-    explicit Output(int fileDescriptor);
+    // The widest row the printers write: every number in the widest field
+    // (ten digits, or eleven characters with a sign) and a separator.
+    static constexpr std::size_t widestNumber = 12;
+    static constexpr std::size_t widestRow = std::size_t(square::largestOrder) * widestNumber;
+    static constexpr std::size_t capacity = std::size_t(1) << 20;
+    static_assert(capacity >= widestRow, "a row must fit the buffer whole");
+
+    // `subject` names what is written, for the message when writing fails.
+    Output(std::FILE *stream, std::string subject);
     ~Output();
 
-    // Room for at least `bytes` more characters; flushes when needed.
+    // Room for `bytes` more characters, at most `capacity`; flushes when needed.
     char *reserve(std::size_t bytes)
     {
+        if (bytes > capacity)
+            throw std::length_error("a row wider than the output buffer");
         if (std::size_t(m_end - m_position) < bytes)
             flush();
         return m_position;
@@ -24,8 +39,8 @@ public:
     void flush(); // throws std::system_error when the write fails
 
 private:
-    static constexpr std::size_t capacity = std::size_t(1) << 20;
-    int m_fileDescriptor;
+    std::FILE *m_stream;
+    std::string m_subject;
     std::unique_ptr<char[]> m_buffer;
     char *m_position;
     char *m_end;

@@ -2,31 +2,15 @@
 
 #include <order.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
-
-// Two decimal digits at a time, as fast integer printers do.
-constexpr auto digitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[std::size_t(2 * i)] = char('0' + i / 10);
-        pairs[std::size_t(2 * i + 1)] = char('0' + i % 10);
-    }
-    return pairs;
-}();
-
-// Four digits, leading zeros included, for x < 10000; x / 100 by multiplication.
-inline void writeFourDigits(char *out, std::uint32_t x)
-{
-    const std::uint32_t high = (x * 5243) >> 19;
-    std::memcpy(out, &digitPairs[2 * high], 2);
-    std::memcpy(out + 2, &digitPairs[2 * (x - high * 100)], 2);
-}
 
 inline int decimalDigits(std::uint32_t value)
 {
@@ -36,51 +20,95 @@ inline int decimalDigits(std::uint32_t value)
     return guess + (value >= powers[guess]);
 }
 
+// "0000" to "9999", four characters in a 32-bit word each: 40 KiB that stay
+// in the cache while a square is printed.
+const auto fourDigits = [] {
+    std::vector<std::uint32_t> table(10000);
+    for (std::uint32_t i = 0; i < 10000; ++i) {
+        const std::uint32_t digits[] = {i / 1000, i / 100 % 10, i / 10 % 10, i % 10};
+        for (int d = 0; d < 4; ++d)
+            table[i] |= digits[d] << (8 * d);
+    }
+    return table;
+}();
+
+// The eight decimal digits of v < 10^8, leading zeros included, most
+// significant first in bytes 0..7 as digit values (not yet characters).
+inline std::uint64_t eightDigits(std::uint32_t v)
+{
+    const std::uint32_t high = v / 10000;
+    return fourDigits[high] | std::uint64_t(fourDigits[v - high * 10000]) << 32;
+}
+
+constexpr std::uint64_t zeroCharacters = 0x3030303030303030ULL;
+constexpr std::uint64_t spaceCharacters = 0x2020202020202020ULL;
+
+// The eight digits as characters, the leading zeros as spaces but for the
+// last, so that 0 still shows; `padded` says whether to pad at all.
+inline std::uint64_t eightCharacters(std::uint64_t digits, bool padded)
+{
+    if (!padded)
+        return digits + zeroCharacters;
+    const int leadingZeros = std::min(std::countr_zero(digits | (std::uint64_t(1) << 56)) / 8, 7);
+    const std::uint64_t padMask = leadingZeros ? ~std::uint64_t(0) >> (64 - 8 * leadingZeros) : 0;
+    return ((digits + zeroCharacters) & ~padMask) | (spaceCharacters & padMask);
+}
+
+// The fields are put together in registers, first character in the lowest byte.
+static_assert(std::endian::native == std::endian::little, "the text printer assumes a little-endian machine");
+
+inline void store(char *out, std::uint64_t bytes, std::size_t count)
+{
+    std::memcpy(out, &bytes, count);
+}
+
+// One field: `value` right-aligned in Width characters, then a space. Fields
+// of up to seven characters are written with one eight-byte store that runs
+// into the next field, which the next store overwrites: a row has room for
+// eight bytes past its end.
+template<int Width>
+inline void writeField(char *out, std::uint32_t value)
+{
+    if constexpr (Width <= 8) {
+        std::uint64_t text = eightCharacters(eightDigits(value), true) >> (8 * (8 - Width));
+        if constexpr (Width < 8) {
+            store(out, text | std::uint64_t(' ') << (8 * Width), 8);
+        } else {
+            store(out, text, 8);
+            out[8] = ' ';
+        }
+    } else {
+        const std::uint32_t high = value / 100000000; // below 22: int32 cells
+        const std::uint64_t low = eightCharacters(eightDigits(value - high * 100000000), high == 0);
+        if constexpr (Width == 9) {
+            const char first = high ? char('0' + high) : ' ';
+            store(out, low << 8 | std::uint8_t(first), 8);
+            store(out + 8, low >> 56 | std::uint64_t(' ') << 8, 2);
+        } else {
+            const char tens = high >= 10 ? char('0' + high / 10) : ' ';
+            const char ones = high ? char('0' + high % 10) : ' ';
+            store(out, std::uint8_t(tens) | std::uint64_t(std::uint8_t(ones)) << 8, 2);
+            store(out + 2, low, 8);
+            out[10] = ' ';
+        }
+    }
+}
+
 // One row of the text format: every number right-aligned in a field of Width
 // characters, single spaces between, a newline at the end.
-//
-// The row is written from its end. Each number is stored as twelve digits
-// with leading zeros and then sixteen spaces over its unused places: both
-// stores reach left of the field, into places that the numbers before it
-// overwrite later. Fixed-size stores and no reloads keep it to a few cycles
-// per number; the first fields, too close to the row's start, take the
-// careful way.
 template<int Width>
 void printAlignedRow(Output &out, std::span<const std::int32_t> cells)
 {
-    static constexpr char spaces[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                                        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
     constexpr std::size_t stride = Width + 1;
-    constexpr std::size_t firstWideOpen = (sizeof spaces + stride - 1) / stride + 1;
     const std::size_t count = cells.size() - 1;
-    char *const row = out.reserve(count * stride);
-
-    std::size_t x = count;
-    for (; x >= firstWideOpen; --x) {
-        char *const field = row + (x - 1) * stride;
-        const auto value = std::uint32_t(cells[x]);
-        const std::uint32_t top = value / 100000000;
-        const std::uint32_t rest = value - top * 100000000;
-        const std::uint32_t middle = rest / 10000;
-        char *const digits = field + Width - 12;
-        writeFourDigits(digits, top);
-        writeFourDigits(digits + 4, middle);
-        writeFourDigits(digits + 8, rest - middle * 10000);
-        std::memcpy(field + Width - decimalDigits(value) - sizeof spaces, spaces, sizeof spaces);
-        field[Width] = ' ';
-    }
-    for (; x >= 1; --x) {
-        char *const field = row + (x - 1) * stride;
-        char digits[12];
-        const auto end = std::to_chars(digits, digits + sizeof digits, cells[x]).ptr;
-        const auto length = std::size_t(end - digits);
-        std::memset(field, ' ', Width - length);
-        std::memcpy(field + Width - length, digits, length);
-        field[Width] = ' ';
-    }
+    char *const row = out.reserve(count * stride + 8);
+    for (std::size_t x = 1; x <= count; ++x)
+        writeField<Width>(row + (x - 1) * stride, std::uint32_t(cells[x]));
     row[count * stride - 1] = '\n';
     out.commit(row + count * stride);
 }
+
+} // namespace
 
 void printAlignedRow(Output &out, std::span<const std::int32_t> cells, int width)
 {
@@ -98,6 +126,8 @@ void printAlignedRow(Output &out, std::span<const std::int32_t> cells, int width
     }
 }
 
+namespace {
+
 // Numbers with `separator` between them and no padding.
 void printSeparatedRow(Output &out, std::span<const std::int32_t> cells, char separator)
 {
@@ -110,66 +140,39 @@ void printSeparatedRow(Output &out, std::span<const std::int32_t> cells, char se
     }
 }
 
-std::string yesNo(bool value, Format format)
-{
-    if (format == Format::Text)
-        return value ? "yes" : "no";
-    return value ? "true" : "false";
-}
-
 } // namespace
 
-void printSquare(Output &out, const square::T2DArray &M, int N, std::int64_t magicConstant, Format format)
+void printSquare(Output &out, const square::SquareRows &rows, Format format)
 {
+    const int N = rows.order();
+    std::vector<std::int32_t> cells(std::size_t(N) + 1);
+    const auto eachRow = [&](auto &&print) {
+        for (int y = 1; y <= N; ++y) {
+            rows.write(y, cells);
+            print(y);
+        }
+    };
     switch (format) {
     case Format::Text: {
         const int width = decimalDigits(std::uint32_t(N) * std::uint32_t(N)); // N² fits: N ≤ largestOrder
-        for (int y = 1; y <= N; ++y)
-            printAlignedRow(out, M.row(y), width);
+        eachRow([&](int) { printAlignedRow(out, cells, width); });
         break;
     }
     case Format::Csv:
-        for (int y = 1; y <= N; ++y) {
-            printSeparatedRow(out, M.row(y), ',');
+        eachRow([&](int) {
+            printSeparatedRow(out, cells, ',');
             out.write("\n");
-        }
+        });
         break;
     case Format::Json:
-        out.write("{\"order\": " + std::to_string(N) + ", \"magicConstant\": " + std::to_string(magicConstant)
-                  + ", \"rows\": [\n");
-        for (int y = 1; y <= N; ++y) {
+        out.write("{\"order\": " + std::to_string(N) + ", \"magicConstant\": "
+                  + std::to_string(square::magicConstant(N)) + ", \"rows\": [\n");
+        eachRow([&](int y) {
             out.write("  [");
-            printSeparatedRow(out, M.row(y), ',');
+            printSeparatedRow(out, cells, ',');
             out.write(y < N ? "],\n" : "]\n");
-        }
+        });
         out.write("]}\n");
-        break;
-    }
-}
-
-void printVerdict(Output &out, int N, std::int64_t magicConstant, const square::Verdict &verdict, Format format)
-{
-    const std::string order = std::to_string(N);
-    const std::string constant = std::to_string(magicConstant);
-    const std::string method(square::methodName(square::methodFor(N)));
-    const std::string sums = yesNo(verdict.sumsHitConstant, format);
-    const std::string permutation = yesNo(verdict.permutation, format);
-    const std::string magic = yesNo(verdict.magic(), format);
-    switch (format) {
-    case Format::Text:
-        out.write("order: " + order + "\nmagic constant: " + constant + "\nmethod: " + method
-                  + "\nrows, columns and diagonals sum to " + constant + ": " + sums + "\neach of 1.."
-                  + std::to_string(std::int64_t(N) * N) + " exactly once: " + permutation + "\nmagic: " + magic
-                  + "\n");
-        break;
-    case Format::Csv:
-        out.write("order,magic_constant,method,sums_hit_constant,permutation,magic\n" + order + "," + constant
-                  + ",\"" + method + "\"," + sums + "," + permutation + "," + magic + "\n");
-        break;
-    case Format::Json:
-        out.write("{\"order\": " + order + ", \"magicConstant\": " + constant + ", \"method\": \"" + method
-                  + "\", \"sumsHitConstant\": " + sums + ", \"permutation\": " + permutation + ", \"magic\": "
-                  + magic + "}\n");
         break;
     }
 }

@@ -3,10 +3,14 @@
 #include "arguments.h"
 #include "output.h"
 
-#include <t2darray.h>
-#include <verify.h>
+#include <construct.h>
 
 #include <cstdint>
+#include <span>
 
-void printSquare(Output &out, const square::T2DArray &M, int N, std::int64_t magicConstant, Format format);
-void printVerdict(Output &out, int N, std::int64_t magicConstant, const square::Verdict &verdict, Format format);
+// Computes and prints the square row by row: memory does not grow with N².
+void printSquare(Output &out, const square::SquareRows &rows, Format format);
+
+// One row of the text format, cells[1..] right-aligned in fields of `width`
+// (1 to 10) characters; cells[0] is not printed.
+void printAlignedRow(Output &out, std::span<const std::int32_t> cells, int width);

@@ -71,82 +71,79 @@ void writeComplementsRow(std::int32_t *out, int n, int y, std::int32_t raise)
 
 // The frame's numbers go to the free places in turn, so the letters alone say
 // where each one lands: O and U take the columns 2..N−1 in order, L and R the
-// rows 2..N−1. Both sides of the frame are recorded for the top row and the
-// left column; the opposite sides hold their complements.
-struct Frame
-{
-    std::vector<std::int32_t> top;
-    std::vector<std::int32_t> left;
-};
-
-Frame layFrame(int N)
+// rows 2..N−1.
+void layFrame(int N, std::vector<std::int32_t> &top, std::vector<std::int32_t> &left)
 {
     const int s = N * N + 1;
-    Frame frame{std::vector<std::int32_t>(std::size_t(N) + 1), std::vector<std::int32_t>(std::size_t(N) + 1)};
+    top.assign(std::size_t(N) + 1, 0);
+    left.assign(std::size_t(N) + 1, 0);
     const std::string D = directionString((N - 2) / 4);
     int column = 2;
     int row = 2;
     for (int j = 3; j <= 2 * N - 2; ++j) {
         switch (D[std::size_t(j) - 1]) {
         case 'O':
-            frame.top[std::size_t(column++)] = j;
+            top[std::size_t(column++)] = j;
             break;
         case 'U':
-            frame.top[std::size_t(column++)] = s - j;
+            top[std::size_t(column++)] = s - j;
             break;
         case 'L':
-            frame.left[std::size_t(row++)] = j;
+            left[std::size_t(row++)] = j;
             break;
         case 'R':
-            frame.left[std::size_t(row++)] = s - j;
+            left[std::size_t(row++)] = s - j;
             break;
         }
     }
-    return frame;
-}
-
-void writeBordering(T2DArray &M, int N)
-{
-    const int s = N * N + 1;
-    const Frame frame = layFrame(N);
-
-    auto top = M.row(1);
-    auto bottom = M.row(N);
-    for (int x = 2; x < N; ++x) {
-        top[std::size_t(x)] = frame.top[std::size_t(x)];
-        bottom[std::size_t(x)] = s - frame.top[std::size_t(x)];
-    }
     top[1] = 1;
     top[std::size_t(N)] = 2;
-    bottom[1] = s - 2;
-    bottom[std::size_t(N)] = s - 1;
-
-    for (int y = 2; y < N; ++y) {
-        auto cells = M.row(y);
-        cells[1] = frame.left[std::size_t(y)];
-        writeComplementsRow(&cells[2], N - 2, y - 1, 2 * N - 2);
-        cells[std::size_t(N)] = s - frame.left[std::size_t(y)];
-    }
 }
 
 } // namespace
 
-T2DArray constructSquare(int N)
+SquareRows::SquareRows(int N) : m_order(N), m_method(methodFor(N))
 {
-    T2DArray M = allocateSquare(N);
-    switch (methodFor(N)) {
+    checkOrder(N);
+    if (m_method == Method::Bordering && N > 0)
+        layFrame(N, m_frameTop, m_frameLeft);
+}
+
+void SquareRows::write(int y, std::span<std::int32_t> cells) const
+{
+    const int N = m_order;
+    if (y < 1 || y > N || cells.size() != std::size_t(N) + 1)
+        throw RangeCheckError();
+    const int s = N * N + 1;
+    switch (m_method) {
     case Method::Stepping:
-        for (int y = 1; y <= N; ++y)
-            writeSteppingRow(M.row(y), N, y);
+        writeSteppingRow(cells, N, y);
         break;
     case Method::Complements:
-        for (int y = 1; y <= N; ++y)
-            writeComplementsRow(&M.row(y)[1], N, y, 0);
+        writeComplementsRow(&cells[1], N, y, 0);
         break;
     case Method::Bordering:
-        writeBordering(M, N);
+        if (y == 1 || y == N) {
+            for (int x = 1; x <= N; ++x) {
+                // The bottom row holds the top row's complements, the corners crosswise.
+                const int column = x == 1 || x == N ? N + 1 - x : x;
+                cells[std::size_t(x)] = y == 1 ? m_frameTop[std::size_t(x)] : s - m_frameTop[std::size_t(column)];
+            }
+        } else {
+            cells[1] = m_frameLeft[std::size_t(y)];
+            writeComplementsRow(&cells[2], N - 2, y - 1, 2 * N - 2);
+            cells[std::size_t(N)] = s - m_frameLeft[std::size_t(y)];
+        }
         break;
     }
+}
+
+T2DArray constructSquare(int N)
+{
+    const SquareRows rows(N);
+    T2DArray M = allocateSquare(N);
+    for (int y = 1; y <= N; ++y)
+        rows.write(y, M.row(y));
     return M;
 }
 

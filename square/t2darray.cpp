@@ -13,6 +13,21 @@ T2DArray::T2DArray(int columns, int rows)
     m_rows = rows;
 }
 
+T2DArray::T2DArray(T2DArray &&other) noexcept
+    : m_columns(std::exchange(other.m_columns, 0))
+    , m_rows(std::exchange(other.m_rows, 0))
+    , m_cells(std::move(other.m_cells))
+{
+}
+
+T2DArray &T2DArray::operator=(T2DArray &&other) noexcept
+{
+    m_columns = std::exchange(other.m_columns, 0);
+    m_rows = std::exchange(other.m_rows, 0);
+    m_cells = std::move(other.m_cells);
+    return *this;
+}
+
 std::span<std::int32_t> T2DArray::row(int y)
 {
     return {m_cells.data() + offset(0, y), std::size_t(m_columns)};

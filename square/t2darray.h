@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 namespace square {
 
@@ -18,6 +19,9 @@ class T2DArray
 public:
     T2DArray() = default;
     T2DArray(int columns, int rows);
+    // A moved-from array is 0 × 0: every access to it is a range error.
+    T2DArray(T2DArray &&other) noexcept;
+    T2DArray &operator=(T2DArray &&other) noexcept;
 
     int columns() const { return m_columns; }
     int rows() const { return m_rows; }

@@ -1,41 +1,29 @@
 #include "verify.h"
 
+#include "judge.h"
+
+#include <algorithm>
 #include <vector>
 
 namespace square {
 
-Verdict verify(const T2DArray &M, int N, std::int64_t magicConstant)
+Verdict verify(const T2DArray &M, std::int64_t magicConstant)
 {
-    Verdict verdict;
-    const std::int64_t cellCount = std::int64_t(N) * N;
-    std::vector<bool> seen(std::size_t(cellCount) + 1);
-    std::vector<std::int64_t> columnSums(std::size_t(N) + 1);
-    std::int64_t diagonal = 0;
-    std::int64_t antiDiagonal = 0;
-    bool sums = true;
-    bool permutation = true;
+    if (M.columns() != M.rows() || M.columns() < 1)
+        throw RangeCheckError();
+    const int N = M.columns() - 1;
+    if (N == 0)
+        return {magicConstant == 0, true};
 
+    SquareJudge judge(N);
+    std::vector<std::int64_t> cells(std::size_t(N), 0);
     for (int y = 1; y <= N; ++y) {
-        const auto cells = M.row(y);
-        std::int64_t rowSum = 0;
-        for (int x = 1; x <= N; ++x) {
-            const std::int32_t value = cells[std::size_t(x)];
-            rowSum += value;
-            columnSums[std::size_t(x)] += value;
-            if (value < 1 || value > cellCount || seen[std::size_t(value)])
-                permutation = false;
-            else
-                seen[std::size_t(value)] = true;
-        }
-        diagonal += cells[std::size_t(y)];
-        antiDiagonal += cells[std::size_t(N + 1 - y)];
-        sums = sums && rowSum == magicConstant;
+        const auto row = M.row(y);
+        std::copy(row.begin() + 1, row.end(), cells.begin());
+        judge.addRow(cells);
     }
-    for (int x = 1; x <= N; ++x)
-        sums = sums && columnSums[std::size_t(x)] == magicConstant;
-    verdict.sumsHitConstant = sums && diagonal == magicConstant && antiDiagonal == magicConstant;
-    verdict.permutation = permutation;
-    return verdict;
+    const Judgement judgement = judge.judgement();
+    return {judgement.magic() && judgement.sum == magicConstant, judgement.normal};
 }
 
 } // namespace square

@@ -13,6 +13,8 @@ struct Verdict
     bool magic() const { return sumsHitConstant && permutation; }
 };
 
-Verdict verify(const T2DArray &M, int N, std::int64_t magicConstant);
+// Judges the square in cells [1..N][1..N] of an array of (N+1) × (N+1); an
+// array that is not square raises RangeCheckError.
+Verdict verify(const T2DArray &M, std::int64_t magicConstant);
 
 } // namespace square

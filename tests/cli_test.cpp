@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,20 +32,31 @@ std::string readAll(int fileDescriptor)
     return text;
 }
 
-// Runs the real tool; standard error goes through a file so that a full pipe
-// on one stream cannot stall the other.
-ToolRun runTool(const std::vector<std::string> &arguments)
+// The tool's name and `arguments`, as posix_spawn takes them.
+std::vector<char *> argvFor(const std::vector<std::string> &arguments)
 {
     std::vector<char *> argv{const_cast<char *>(QUORB_CLI)};
     for (const std::string &argument : arguments)
         argv.push_back(const_cast<char *>(argument.c_str()));
     argv.push_back(nullptr);
+    return argv;
+}
+
+// Runs the real tool with `input` on its standard input; standard error goes
+// through a file so that a full pipe on one stream cannot stall the other.
+ToolRun runTool(const std::vector<std::string> &arguments, const std::string &input = {})
+{
+    std::vector<char *> argv = argvFor(arguments);
 
     int out[2];
     EXPECT_EQ(pipe(out), 0);
     FILE *errFile = tmpfile();
+    FILE *inFile = tmpfile();
+    fwrite(input.data(), 1, input.size(), inFile);
+    rewind(inFile);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fileno(inFile), STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fileno(errFile), STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
@@ -61,6 +73,7 @@ ToolRun runTool(const std::vector<std::string> &arguments)
     rewind(errFile);
     run.err = readAll(dup(fileno(errFile)));
     fclose(errFile);
+    fclose(inFile);
     return run;
 }
 
@@ -86,17 +99,20 @@ TEST(Cli, Formats)
               "{\"order\": 3, \"magicConstant\": 15, \"rows\": [\n  [8,1,6],\n  [3,5,7],\n  [4,9,2]\n]}\n");
 }
 
-TEST(Cli, CheckReportsTheVerdict)
+TEST(Cli, CheckJudgesTheToolsOwnSquare)
 {
     const ToolRun text = runTool({"--check", "10"});
     EXPECT_EQ(text.status, 0);
-    EXPECT_EQ(text.out, "order: 10\nmagic constant: 505\nmethod: bordering\n"
-                        "rows, columns and diagonals sum to 505: yes\neach of 1..100 exactly once: yes\n"
-                        "magic: yes\n");
-    const ToolRun json = runTool({"--check", "--format", "json", "4002"});
+    EXPECT_EQ(text.out, "order: 10\nsum: 505\nrows: yes\ncolumns: yes\ndiagonals: yes\nmagic: yes\nnormal: yes\n"
+                        "pandiagonal: no\nassociative: no\nmethod: bordering\n");
+    const ToolRun json = runTool({"--check", "--format", "json", "4001"});
     EXPECT_EQ(json.status, 0);
-    EXPECT_EQ(json.out, "{\"order\": 4002, \"magicConstant\": 32048026005, \"method\": \"bordering\", "
-                        "\"sumsHitConstant\": true, \"permutation\": true, \"magic\": true}\n");
+    EXPECT_EQ(json.out, "{\"order\": 4001, \"sum\": 32024008001, \"rows\": true, \"columns\": true, "
+                        "\"diagonals\": true, \"magic\": true, \"normal\": true, \"pandiagonal\": false, "
+                        "\"associative\": true, \"method\": \"stepping (de la Loubère)\"}\n");
+    EXPECT_EQ(runTool({"--check", "--format=csv", "4"}).out,
+              "order,sum,rows,columns,diagonals,magic,normal,pandiagonal,associative,method\n"
+              "4,34,yes,yes,yes,yes,yes,no,yes,\"complements of corner and central blocks\"\n");
 }
 
 TEST(Cli, LargeOrdersStreamWholeRows)
@@ -156,6 +172,159 @@ TEST(Cli, HelpGoesToStandardOutput)
     EXPECT_EQ(run.err, "");
 }
 
+// The judgement in the order the tool writes it, for a compact table.
+std::string judgement(int order, long long sum, const std::string &rows, const std::string &columns,
+                      const std::string &diagonals, bool normal, bool pandiagonal, bool associative)
+{
+    const auto yesNo = [](bool value) { return std::string(value ? "yes" : "no"); };
+    const bool magic = rows == "yes" && columns == "yes" && diagonals == "yes";
+    return "order: " + std::to_string(order) + "\nsum: " + std::to_string(sum) + "\nrows: " + rows
+        + "\ncolumns: " + columns + "\ndiagonals: " + diagonals + "\nmagic: " + yesNo(magic)
+        + "\nnormal: " + yesNo(normal) + "\npandiagonal: " + yesNo(pandiagonal)
+        + "\nassociative: " + yesNo(associative) + "\n";
+}
+
+struct VerifyCase
+{
+    const char *name;
+    std::string input;
+    int status;
+    std::string out; // the judgement, or for status 2 a part of the one line on stderr
+};
+
+class Verify : public testing::TestWithParam<VerifyCase>
+{
+};
+
+TEST_P(Verify, JudgesAnySquare)
+{
+    const ToolRun run = runTool({"--verify", "-"}, GetParam().input);
+    EXPECT_EQ(run.status, GetParam().status) << run.err;
+    if (GetParam().status == 2) {
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_NE(run.err.find(GetParam().out), std::string::npos) << run.err;
+    } else {
+        EXPECT_EQ(run.out, GetParam().out);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Verify,
+    testing::Values(
+        VerifyCase{"LoShu", "8 1 6\n3 5 7\n4 9 2\n", 0, judgement(3, 15, "yes", "yes", "yes", true, false, true)},
+        VerifyCase{"DuererWithSemicolonsAndCrLf", "16;3;2;13\r\n5;10;11;8\r\n9;6;7;12\r\n4;15;14;1\r\n", 0,
+                   judgement(4, 34, "yes", "yes", "yes", true, false, true)},
+        VerifyCase{"PandiagonalOrder4WithTabs", "7\t12\t1\t14\n2\t13\t8\t11\n16\t3\t10\t5\n9\t6\t15\t4", 0,
+                   judgement(4, 34, "yes", "yes", "yes", true, true, false)},
+        VerifyCase{"PandiagonalOrder5AsBareJson",
+                   "[[1,15,24,8,17],[23,7,16,5,14],[20,4,13,22,6],[12,21,10,19,3],[9,18,2,11,25]]", 0,
+                   judgement(5, 65, "yes", "yes", "yes", true, true, true)},
+        VerifyCase{"RaisedLoShuIsMagicNotNormal", "18,11,16\n13,15,17\n14,19,12\n\n\n", 0,
+                   judgement(3, 45, "yes", "yes", "yes", false, false, true)},
+        VerifyCase{"NegativeNumbers", "3 -4 1\n-2 0 2\n-1 4 -3\n", 0,
+                   judgement(3, 0, "yes", "yes", "yes", false, false, true)},
+        VerifyCase{"SemiMagic", "1 2 3\n2 3 1\n3 1 2\n", 1,
+                   judgement(3, 6, "yes", "yes", "no (the diagonal from the top right sums to 9)", false, false,
+                             false)},
+        VerifyCase{"NotMagic", "1 2\n3 4\n", 1,
+                   judgement(2, 3, "no (row 2 sums to 7)", "no (column 1 sums to 4)",
+                             "no (the diagonal from the top left sums to 5)", true, false, false)},
+        VerifyCase{"RowOfTheWrongLength", "1 2 3\n4 5\n6 7 8\n", 2, "line 2: a row of the wrong length"},
+        VerifyCase{"NotANumber", "1 2\n3 x4\n", 2, "line 2, number 2: 'x4' is not a number"},
+        VerifyCase{"OutOfRange", "1 99999999999999999999\n3 4\n", 2, "line 1, number 2: '99999999999999999999' is out of range"},
+        VerifyCase{"SumsOutOfRange", "9223372036854775807 1\n1 1\n", 2, "line 1: out of range"},
+        VerifyCase{"NotSquare", "1 2 3\n4 5 6\n", 2, "line 2: not square"},
+        VerifyCase{"TooManyRows", "1 2\n3 4\n5 6\n", 2, "line 3: not square"},
+        VerifyCase{"EmptyLineInside", "1 2\n\n3 4\n", 2, "line 2: an empty line inside the square"},
+        VerifyCase{"Empty", "\n \n", 2, "empty"},
+        VerifyCase{"BrokenJson", "{\"rows\": [[1, 2], [3, 4]", 2, "expected"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Cli, EveryFormatRoundTripsThroughVerify)
+{
+    for (const char *order : {"1", "3", "4", "6", "25", "318"}) {
+        for (const char *format : {"text", "csv", "json"}) {
+            const ToolRun square = runTool({"--format", format, order});
+            const ToolRun verdict = runTool({"--verify", "-"}, square.out);
+            EXPECT_EQ(verdict.status, 0) << format << " " << order << ": " << verdict.err;
+            EXPECT_NE(verdict.out.find("magic: yes\nnormal: yes\n"), std::string::npos) << format << " " << order;
+        }
+    }
+}
+
+TEST(Cli, VerifyReadsAFileAndNamesOneItCannotOpen)
+{
+    char path[] = "/tmp/quorb-verify-XXXXXX";
+    const int file = mkstemp(path);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(write(file, "2 7 6\n9 5 1\n4 3 8\n", 18), 18);
+    close(file);
+    EXPECT_EQ(runTool({"--verify", path}).status, 0);
+    unlink(path);
+    const ToolRun missing = runTool({"--verify", path});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find(std::string("cannot open ") + path), std::string::npos) << missing.err;
+}
+
+// Peak memory of the tool at a large order, read from the kernel when the
+// child ends; the tool is cut off by a closed pipe after `bytes` of output.
+long peakKibibytes(const std::vector<std::string> &arguments, std::size_t bytes)
+{
+    std::vector<char *> argv = argvFor(arguments);
+    int out[2];
+    EXPECT_EQ(pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    pid_t pid;
+    EXPECT_EQ(posix_spawn(&pid, QUORB_CLI, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::vector<char> buffer(1 << 20);
+    std::size_t read_ = 0;
+    ssize_t count;
+    while (read_ < bytes && (count = read(out[0], buffer.data(), buffer.size())) > 0)
+        read_ += std::size_t(count);
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(Cli, StreamsTheLargestSquaresInBoundedMemory)
+{
+    constexpr long bound = 32 * 1024;
+    for (const char *format : {"text", "csv", "json"})
+        EXPECT_LE(peakKibibytes({"--format", format, "46340"}, 200 << 20), bound) << format;
+    // Judging keeps a bit for each number besides.
+    EXPECT_LE(peakKibibytes({"--check", "8001"}, 1 << 20), bound + 8001L * 8001 / 8 / 1024);
+}
+
+TEST(Cli, HabitsOfACommandLineTool)
+{
+    const ToolRun version = runTool({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("quorb-cli ", 0), 0u) << version.out;
+    EXPECT_EQ(runTool({"--", "3"}).out, "8 1 6\n3 5 7\n4 9 2\n");
+    EXPECT_NE(runTool({"--", "-3"}).err.find("'-3' is negative"), std::string::npos);
+    const ToolRun longArgument = runTool({std::string(5000, '7')});
+    EXPECT_EQ(longArgument.status, 2);
+    EXPECT_LT(longArgument.err.size(), 200u) << longArgument.err;
+
+    const int help = std::system(QUORB_CLI " --help >/dev/full 2>/tmp/quorb-cli-help-error");
+    EXPECT_EQ(WEXITSTATUS(help), 1);
+    std::FILE *error = std::fopen("/tmp/quorb-cli-help-error", "r");
+    ASSERT_TRUE(error);
+    const std::string message = readAll(dup(fileno(error)));
+    std::fclose(error);
+    std::remove("/tmp/quorb-cli-help-error");
+    EXPECT_NE(message.find("cannot write the help text"), std::string::npos) << message;
+}
+
 struct BadArguments
 {
     std::vector<std::string> arguments;
@@ -195,6 +364,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArguments{{"5", "7"}, "one order only, but '5' and '7' were given"},
                     BadArguments{{"--verbose", "5"}, "unknown option '--verbose'"},
                     BadArguments{{"--format", "xml", "5"}, "unknown format 'xml'"},
-                    BadArguments{{"5", "--format"}, "--format needs a value"}));
+                    BadArguments{{"5", "--format"}, "--format needs a value"},
+                    BadArguments{{"--verify"}, "--verify needs a value"},
+                    BadArguments{{"--verify", "-", "5"}, "--verify judges a file, not an order"},
+                    BadArguments{{"--check", "--verify", "-"}, "cannot be given together"}));
 
 } // namespace

@@ -88,7 +88,7 @@ void expectMagic(int N)
 {
     T2DArray M = allocateSquare(N);
     Fuellen(N, M);
-    const Verdict verdict = verify(M, N, magicConstant(N));
+    const Verdict verdict = verify(M, magicConstant(N));
     EXPECT_TRUE(verdict.sumsHitConstant) << "order " << N;
     EXPECT_TRUE(verdict.permutation) << "order " << N;
     for (int x = 0; x <= N; ++x)
@@ -208,16 +208,16 @@ TEST(Verify, RejectsWhatIsNotMagic)
 {
     T2DArray two = allocateSquare(2);
     Fuellen(2, two);
-    EXPECT_FALSE(verify(two, 2, magicConstant(2)).sumsHitConstant);
-    EXPECT_TRUE(verify(two, 2, magicConstant(2)).permutation);
+    EXPECT_FALSE(verify(two, magicConstant(2)).sumsHitConstant);
+    EXPECT_TRUE(verify(two, magicConstant(2)).permutation);
 
     T2DArray five = allocateSquare(5);
     Fuellen(5, five);
     std::swap(five.at(1, 1), five.at(2, 1));
-    EXPECT_FALSE(verify(five, 5, 65).sumsHitConstant);
-    EXPECT_TRUE(verify(five, 5, 65).permutation);
+    EXPECT_FALSE(verify(five, 65).sumsHitConstant);
+    EXPECT_TRUE(verify(five, 65).permutation);
     five.at(1, 1) = five.at(3, 3);
-    EXPECT_FALSE(verify(five, 5, 65).permutation);
+    EXPECT_FALSE(verify(five, 65).permutation);
 }
 
 TEST(MagicConstant, Values)
@@ -260,6 +260,19 @@ TEST(Errors, IndexPastTheAllocatedLengthIsARangeCheckError)
     expectError<RangeCheckError>([&] { UngeradeFuellen(5, M); }, "Fehler bei Bereichsprüfung");
     T2DArray small = allocateSquare(5);
     expectError<RangeCheckError>([&] { DurchSonst(6, small); }, "Fehler bei Bereichsprüfung");
+}
+
+TEST(Errors, AnArrayIsJudgedAndUsedByItsOwnSize)
+{
+    expectError<RangeCheckError>([] { verify(T2DArray(6, 5), 0); }, "Fehler bei Bereichsprüfung");
+    T2DArray M = allocateSquare(3);
+    Fuellen(3, M);
+    const T2DArray moved = std::move(M);
+    EXPECT_TRUE(verify(moved, 15).magic());
+    EXPECT_EQ(M.columns(), 0); // NOLINT(bugprone-use-after-move): what a moved-from array reports
+    EXPECT_EQ(M.rows(), 0);
+    expectError<RangeCheckError>([&] { M.at(1, 1); }, "Fehler bei Bereichsprüfung");
+    expectError<RangeCheckError>([&] { verify(M, 0); }, "Fehler bei Bereichsprüfung");
 }
 
 TEST(Conversion, AcceptsDecimalIntegersOnly)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <judge.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+
+// Reads a square of integers from a stream and judges it as it goes: rows on
+// lines, numbers separated by blanks, tabs, commas or semicolons, LF or CRLF,
+// blank lines at the end ignored; or JSON, either an array of rows or an
+// object whose "rows" member is one (as quorb-cli writes it). Memory stays
+// O(N) plus the judge's bitmap. Raises InputError for input that is not a
+// square of integers.
+//
+// onOrder is told the order as soon as the first row is read, before the
+// judge's memory is taken, so that a caller can name it if memory runs out.
+square::Judgement readAndJudge(std::FILE *input, const std::function<void(std::int64_t)> &onOrder);
