@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb openbox xdotool x11-utils xclip imagemagick
     fonts-liberation fonts-urw-base35
-    desktop-file-utils appstream
+    desktop-file-utils appstream man-db
     python3
 )
 

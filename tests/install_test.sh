@@ -7,10 +7,33 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$1" --prefix "$prefix" >/dev/null
 
 for file in bin/quorb bin/quorb-cli share/applications/de.quorb.Quorb.desktop \
-    share/metainfo/de.quorb.Quorb.metainfo.xml share/icons/hicolor/32x32/apps/de.quorb.Quorb.xpm; do
+    share/metainfo/de.quorb.Quorb.metainfo.xml share/icons/hicolor/32x32/apps/de.quorb.Quorb.xpm \
+    share/man/man1/quorb.1.gz share/man/man1/quorb-cli.1.gz share/bash-completion/completions/quorb-cli; do
     [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/de.quorb.Quorb.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/de.quorb.Quorb.metainfo.xml"
 "$prefix/bin/quorb-cli" --check 25 | grep -qx 'magic: yes'
+
+status=0
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/quorb" 2>&1) || status=$?
+[ "$status" == 1 ] && [ "$(wc -l <<<"$message")" == 1 ] && grep -q 'no display' <<<"$message" ||
+    { echo "quorb without a display: status $status, said: $message"; exit 1; }
+
+for page in quorb quorb-cli; do
+    warnings=$(MANWIDTH=80 man -l "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || { echo "man $page: $warnings"; exit 1; }
+done
+MANWIDTH=80 man -l "$prefix/share/man/man1/quorb-cli.1.gz" 2>/dev/null | grep -q -- '--verify FILE'
+
+# shellcheck source=/dev/null
+source "$prefix/share/bash-completion/completions/quorb-cli"
+COMP_WORDS=(quorb-cli --format j)
+COMP_CWORD=2
+_quorb_cli
+[ "${COMPREPLY[*]}" == json ] || { echo "completion of --format j: ${COMPREPLY[*]}"; exit 1; }
+COMP_WORDS=(quorb-cli --ver)
+COMP_CWORD=1
+_quorb_cli
+[ "${COMPREPLY[*]}" == "--verify --version" ] || { echo "completion of --ver: ${COMPREPLY[*]}"; exit 1; }
 echo "installed and valid"
