@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs the benchmarks and prints one Markdown table of the figures.
 
 Every figure that has a baseline is measured in the same run as it and shown
@@ -45,18 +46,20 @@ def run_process(command, stdout=subprocess.DEVNULL):
     return elapsed, usage.ru_maxrss * 1024
 
 
-def startup_to_visible_window():
-    """From starting quorb until its main window is mapped on the X display."""
-    times = []
-    for _ in range(repetitions):
-        start = time.perf_counter()
-        process = subprocess.Popen([f"{build}/quorb"], stderr=subprocess.DEVNULL)
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^magisches Quadrat$"],
-                       check=True, capture_output=True)
-        times.append(time.perf_counter() - start)
-        process.terminate()
-        process.wait()
-    return statistics.median(times)
+def startup_to_first_frame():
+    """Start-up to the main window on screen, quorb against a bare Qt window.
+
+    Both are polled every millisecond by the same tool, in turns, so that
+    the machine's load falls on both alike.
+    """
+    quorb_times, bare_times = [], []
+    for _ in range(3 * repetitions):
+        for title, binary, times in (("magisches Quadrat", f"{build}/quorb", quorb_times),
+                                     ("bare window", f"{build}/bench/barewindow", bare_times)):
+            output = subprocess.run([f"{build}/bench/firstframe", title, binary], check=True,
+                                    capture_output=True, text=True).stdout
+            times.append(float(output))
+    return statistics.median(quorb_times), statistics.median(bare_times)
 
 
 rows = []
@@ -76,7 +79,9 @@ for order in (5, 24, 25):
 window = google_benchmark("window_bench", ".")
 row("one Fill in the window, order 25, repainted", f"{to_ms(window['FillOrder25']):.2f} ms")
 row("sweep 3 → 25 → 3 through the spin edit (44 fills)", f"{to_ms(window['SweepThroughTheSpinEdit']):.1f} ms")
-row("start-up of quorb to its visible main window", f"{startup_to_visible_window() * 1000:.0f} ms")
+quorb_start, bare_start = startup_to_first_frame()
+row("start-up of quorb to its main window on screen", f"{quorb_start:.0f} ms",
+    f"bare Qt main window with menu bar and table: {bare_start:.0f} ms", f"{quorb_start / bare_start:.2f}×")
 
 large = google_benchmark("square_bench", "WriteBound|Direct|ClassicalLarge")
 for order in large_orders:
@@ -88,10 +93,23 @@ for order in large_orders:
     row(f"classical construction, order {order}", f"{classical:.1f} ms", f"write bound {bound:.1f} ms",
         f"{classical / bound:.2f}×")
 
+def run_pipeline(producer, consumer):
+    """Wall time of producer | consumer, the consumer's output discarded."""
+    start = time.perf_counter()
+    first = subprocess.Popen(producer, stdout=subprocess.PIPE)
+    second = subprocess.Popen(consumer, stdin=first.stdout, stdout=subprocess.DEVNULL)
+    first.stdout.close()
+    if second.wait() != 0 or first.wait() != 0:
+        raise RuntimeError(f"{producer} | {consumer} failed")
+    return time.perf_counter() - start
+
+
+cli = f"{build}/cli/quorb-cli"
+streaming_bound = 32 * 2**20
 for order in (4001, 10001):
     cli_runs, seq_runs = [], []
     for _ in range(repetitions):
-        cli_runs.append(run_process([f"{build}/cli/quorb-cli", str(order)]))
+        cli_runs.append(run_process([cli, str(order)]))
         seq_runs.append(run_process(["seq", "1", str(order * order)]))
     cli_time = statistics.median(t for t, _ in cli_runs)
     seq_time = statistics.median(t for t, _ in seq_runs)
@@ -100,13 +118,23 @@ for order in (4001, 10001):
     row(f"quorb-cli {order} > /dev/null", f"{cli_time * 1000:.0f} ms, {text_bytes / cli_time / 1e6:.0f} MB/s",
         f"seq 1 {order * order}: {seq_time * 1000:.0f} ms", f"{cli_time / seq_time:.2f}×")
     peak = max(memory for _, memory in cli_runs)
+    row(f"quorb-cli {order}: peak memory", f"{peak / 2**20:.1f} MiB", "bound for streaming: 32 MiB",
+        f"{peak / streaming_bound:.2f}×")
     allowance = 4 * order * order + 16 * 2**20
-    row(f"quorb-cli {order}: peak memory", f"{peak / 2**20:.1f} MiB", f"4·N² + 16 MiB = {allowance / 2**20:.1f} MiB",
-        f"{peak / allowance:.2f}×")
     _, library_peak = run_process([f"{build}/bench/square_bench", f"--benchmark_filter=^Direct/{order}$",
                                    "--benchmark_min_time=0.01"])
     row(f"library, direct construction {order}: peak memory", f"{library_peak / 2**20:.1f} MiB",
         f"4·N² + 16 MiB = {allowance / 2**20:.1f} MiB", f"{library_peak / allowance:.2f}×")
+
+_, json_peak = run_process([cli, "--format", "json", "30000"])
+row("quorb-cli --format json 30000: peak memory", f"{json_peak / 2**20:.1f} MiB", "bound for streaming: 32 MiB",
+    f"{json_peak / streaming_bound:.2f}×")
+
+for order in (4001, 10001):
+    alone = statistics.median(run_process([cli, str(order)])[0] for _ in range(repetitions))
+    piped = statistics.median(run_pipeline([cli, str(order)], [cli, "--verify", "-"]) for _ in range(repetitions))
+    row(f"quorb-cli {order} | quorb-cli --verify -", f"{piped * 1000:.0f} ms",
+        f"quorb-cli {order} > /dev/null: {alone * 1000:.0f} ms", f"{piped / alone:.2f}×")
 
 memory = os.sysconf("SC_PAGE_SIZE") * os.sysconf("SC_PHYS_PAGES")
 print(f"Machine: {os.cpu_count()} cores, {memory / 2**30:.0f} GiB; medians of {repetitions} runs.\n")

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds and runs every benchmark and prints the table for the README.
 # Usage: bench/run.sh [--quick]
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The core library: the classical methods at the window's orders, and the
 // direct construction at large orders beside its write bound, the cost of
 // allocating as many cells the same way and writing each once in order.

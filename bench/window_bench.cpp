@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window on Qt's offscreen platform: one Fill of order 25 from the order
 // text to the repainted grid, and a sweep of the order 3 → 25 → 3 through the
 // order window's spin edit, every step filled and painted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "arguments.h"
 #include "inputerror.h"
 #include "output.h"
@@ -18,6 +19,11 @@
 #include <new>
 #include <string>
 #include <vector>
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -72,10 +78,21 @@ int verify(const Arguments &arguments, std::int64_t &order)
     return judgement.magic() ? 0 : 1;
 }
 
+// Squares and judgements are written and read byte for byte: no CRLF
+// translation where the system would do it.
+void useBinaryStandardStreams()
+{
+#if defined(_WIN32)
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    useBinaryStandardStreams();
     const std::vector<std::string_view> argumentTexts(argv + 1, argv + argc);
     Arguments arguments;
     try {

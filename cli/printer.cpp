@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "printer.h"
 
 #include <order.h>
@@ -16,7 +17,7 @@ inline int decimalDigits(std::uint32_t value)
 {
     static constexpr std::uint32_t powers[] = {1,      10,      100,      1000,      10000,
                                                100000, 1000000, 10000000, 100000000, 1000000000};
-    const int guess = (std::bit_width(value | 1) * 1233) >> 12;
+    const auto guess = int((std::bit_width(value | 1) * 1233U) >> 12);
     return guess + (value >= powers[guess]);
 }
 

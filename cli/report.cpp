@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "report.h"
 
 #include <string>
@@ -43,24 +44,32 @@ void printJudgement(Output &out, const square::Judgement &judgement, Format form
     switch (format) {
     case Format::Text:
         for (const auto &[name, value] : fields)
-            text += name + ": " + value + "\n";
+            text.append(name).append(": ").append(value).append("\n");
         break;
     case Format::Csv: {
         std::string values;
         for (const auto &[name, value] : fields) {
-            text += (text.empty() ? "" : ",") + name;
-            values += (values.empty() ? "" : ",") + (name == "method" ? "\"" + value + "\"" : value);
+            text.append(text.empty() ? "" : ",").append(name);
+            values.append(values.empty() ? "" : ",");
+            if (name == "method")
+                values.append("\"").append(value).append("\"");
+            else
+                values.append(value);
         }
-        text += "\n" + values + "\n";
+        text.append("\n").append(values).append("\n");
         break;
     }
     case Format::Json:
         for (const auto &[name, value] : fields) {
-            const bool number = name == "order" || name == "sum";
-            const std::string json = number ? value : value == "yes" ? "true" : value == "no" ? "false" : "\"" + value + "\"";
-            text += (text.empty() ? "{" : ", ") + ("\"" + name + "\": " + json);
+            text.append(text.empty() ? "{\"" : ", \"").append(name).append("\": ");
+            if (name == "order" || name == "sum")
+                text.append(value);
+            else if (value == "yes" || value == "no")
+                text.append(value == "yes" ? "true" : "false");
+            else
+                text.append("\"").append(value).append("\"");
         }
-        text += "}\n";
+        text.append("}\n");
         break;
     }
     out.write(text);

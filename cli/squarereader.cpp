@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "squarereader.h"
 
 #include "inputerror.h"

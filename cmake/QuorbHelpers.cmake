@@ -1,7 +1,16 @@
+# SPDX-License-Identifier: MIT
 # One place that registers every test, so each gets the same environment.
 #   quorb_add_test(NAME name SOURCES ... [LIBRARIES ...] [WIDGETS] [GTEST])
 # WIDGETS runs it on Qt's offscreen platform; GTEST links GoogleTest's main.
-find_package(GTest REQUIRED)
+if(CMAKE_CROSSCOMPILING AND WIN32)
+    # Debian has GoogleTest for Windows only as sources: built with the tests.
+    set(QUORB_GOOGLETEST_SOURCES /usr/src/googletest CACHE PATH "GoogleTest's sources, for a cross-build")
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(${QUORB_GOOGLETEST_SOURCES} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    set_target_properties(gtest gtest_main gmock gmock_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+else()
+    find_package(GTest REQUIRED)
+endif()
 
 function(quorb_add_test)
     cmake_parse_arguments(ARG "WIDGETS;GTEST" "NAME" "SOURCES;LIBRARIES" ${ARGN})

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Regenerates flasks.bmp, the info window's picture, from picture/flasks.cpp:
 # paints it in true colour, then reduces it to 256 colours with ImageMagick.
 set -euo pipefail

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the build, the tests and the screenshots need,
 # and only those that are missing. Meant for a fresh Debian 12 machine, as root.
+# Usage: install-deps.sh [PRESET]   (windows adds the cross-compiler and Wine)
 set -euo pipefail
 
 packages=(
@@ -9,9 +11,13 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb openbox xdotool x11-utils xclip imagemagick
     fonts-liberation fonts-urw-base35
-    desktop-file-utils appstream man-db
+    desktop-file-utils appstream man-db lintian
+    clang-tidy clazy
     python3
 )
+if [ "${1:-}" == windows ]; then
+    packages+=(g++-mingw-w64-x86-64-posix wine64 googletest)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds the release preset and starts the program.
 # Without a display it runs the program on a virtual one instead, fills the
 # square, saves a screenshot of the main window and says where it is.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes the README's screenshots of the three windows from the real program
 # on a virtual display with openbox. Rerun it after changing a window.
 set -euo pipefail

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds and runs every test through CTest.
-# Usage: scripts/test.sh [release|asan]   (a CMake preset; release by default)
+# Usage: scripts/test.sh [release|asan|windows]   (a CMake preset; release by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-release}
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh "$preset"
 cmake --preset "$preset"
 cmake --build --preset "$preset"
 ctest --preset "$preset"

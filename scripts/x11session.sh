@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the end-to-end test and the screenshot script: a virtual X display
 # with openbox, and helpers that find windows and read their frames.
 # Source it, then call start_x11_session; it is torn down on exit.

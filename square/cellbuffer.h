@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstddef>
@@ -16,9 +17,10 @@ struct ReleaseCells
 };
 } // namespace detail
 
-// Zero-filled storage for the cells of a square. Large buffers come straight
-// from the kernel, already zero and backed by huge pages where it allows them,
-// so neither a clearing pass nor millions of first-touch page faults are paid.
+// Zero-filled storage for the cells of a square. On Linux, large buffers come
+// straight from the kernel, already zero and backed by huge pages where it
+// allows them, so neither a clearing pass nor millions of first-touch page
+// faults are paid; elsewhere calloc gives zeroed memory as it can.
 class CellBuffer
 {
 public:

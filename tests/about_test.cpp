@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platformnotices.h"
 #include "programwindows.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <array>
@@ -119,10 +120,10 @@ TEST(Cli, LargeOrdersStreamWholeRows)
 {
     const ToolRun run = runTool({"1001"});
     EXPECT_EQ(run.status, 0);
-    const std::size_t lineLength = 1001 * 8; // seven digits and a separator or newline
-    ASSERT_EQ(run.out.size(), 1001 * lineLength);
+    const std::size_t lineLength = std::size_t(1001) * 8; // seven digits and a separator or newline
+    ASSERT_EQ(run.out.size(), std::size_t(1001) * lineLength);
     EXPECT_EQ(run.out.substr(0, 16), " 501503  502506 ");
-    EXPECT_EQ(run.out.substr(500 * 8, 8), "      1 ");
+    EXPECT_EQ(run.out.substr(std::size_t(500) * 8, 8), "      1 ");
 }
 
 // The text format has its own fast printer; the CSV format uses the standard
@@ -297,7 +298,7 @@ long peakKibibytes(const std::vector<std::string> &arguments, std::size_t bytes)
 
 TEST(Cli, StreamsTheLargestSquaresInBoundedMemory)
 {
-    constexpr long bound = 32 * 1024;
+    constexpr long bound = 32L * 1024;
     for (const char *format : {"text", "csv", "json"})
         EXPECT_LE(peakKibibytes({"--format", format, "46340"}, 200 << 20), bound) << format;
     // Judging keeps a bit for each number besides.

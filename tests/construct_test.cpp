@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <construct.h>
 #include <methods.h>
 #include <order.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and validates what a desktop needs.
 # Usage: install_test.sh BUILD_DIR
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platformnotices.h"
 #include "programwindows.h"
 
@@ -222,7 +223,7 @@ private slots:
             QCOMPARE(grid()->cell(i, 0), QStringLiteral("505"));
         }
         fillWithOrder(QStringLiteral("3"));
-        QCOMPARE(shownGrid()[1], QStringList({QStringLiteral("15"), QStringLiteral(" 8"), QStringLiteral(" 1"),
+        QCOMPARE(shownGrid().at(1), QStringList({QStringLiteral("15"), QStringLiteral(" 8"), QStringLiteral(" 1"),
                                               QStringLiteral(" 6")}));
     }
 
@@ -382,7 +383,7 @@ private slots:
                                      Qt::Key_End,  Qt::Key_Left, Qt::Key_Backspace, Qt::Key_1,
                                      Qt::Key_7,    Qt::Key_Up,   Qt::Key_Up,     Qt::Key_Down};
         for (int event = 0; event < 400; ++event) {
-            const int choice = random.bounded(keys.size() + 3);
+            const auto choice = qsizetype(random.bounded(int(keys.size()) + 3));
             if (choice < keys.size())
                 QTest::keyClick(editor, keys[choice]);
             else if (choice == keys.size())

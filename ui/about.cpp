@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "about.h"
 #include "ui_about.h"
 
@@ -18,9 +19,6 @@ TAboutBox::TAboutBox(QWidget *parent)
     ui->Version->setText(programVersion());
     ui->Copyright->setText(programAuthor());
     ui->Comments->setText(programReleaseDate());
-    // Labels take the size of their text, as their place in the layout assumes.
-    for (QLabel *label : {ui->ProductName, ui->Version, ui->Copyright, ui->Comments})
-        label->adjustSize();
 }
 
 TAboutBox::~TAboutBox() = default;
@@ -31,6 +29,11 @@ void TAboutBox::setVisible(bool visible)
     // afterwards it opens where the user left it.
     if (visible && !m_shownBefore) {
         m_shownBefore = true;
+        // Labels take the size of their text, as their place in the layout
+        // assumes. Measuring loads their fonts, so it waits until the window
+        // is first shown rather than delay the program's start.
+        for (QLabel *label : {ui->ProductName, ui->Version, ui->Copyright, ui->Comments})
+            label->adjustSize();
         m_placement->centre(size(), size());
     }
     QDialog::setVisible(visible);

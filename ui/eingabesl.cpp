@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "eingabesl.h"
 #include "ui_eingabesl.h"
 
@@ -9,7 +10,6 @@ TOptions *Options = nullptr;
 
 namespace {
 constexpr QPoint storedPosition(229, 277);
-const QString fallbackOrder = QStringLiteral("5");
 } // namespace
 
 TOptions::TOptions(QWidget *parent)
@@ -32,7 +32,7 @@ SpinEdit *TOptions::Ordnung() const
 void TOptions::restoreEmptyOrder()
 {
     if (ui->Ordnung->text().isEmpty())
-        ui->Ordnung->setText(fallbackOrder);
+        ui->Ordnung->setText(QStringLiteral("5")); // the order the program starts with
 }
 
 void TOptions::OrdnungChange()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "errorbox.h"
 
 #include "programinfo.h"

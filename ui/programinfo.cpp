@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "programinfo.h"
 
 #include <QDate>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quorb.h"
 #include "ui_quorb.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "spinedit.h"
 
 #include <conversion.h>
@@ -46,16 +47,52 @@ int SpinEdit::maxLength() const
     return m_edit->maxLength();
 }
 
+namespace {
+
+template<typename T>
+bool assign(T &member, T value)
+{
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
+
+} // namespace
+
+void SpinEdit::setMinValue(int value)
+{
+    if (assign(m_minValue, value))
+        emit rangeChanged();
+}
+
+void SpinEdit::setMaxValue(int value)
+{
+    if (assign(m_maxValue, value))
+        emit rangeChanged();
+}
+
+void SpinEdit::setIncrement(int increment)
+{
+    if (assign(m_increment, increment))
+        emit rangeChanged();
+}
+
 void SpinEdit::setMaxLength(int length)
 {
+    if (m_edit->maxLength() == length)
+        return;
     m_edit->setMaxLength(length);
+    emit editorChanged();
 }
 
 void SpinEdit::setEditorEnabled(bool enabled)
 {
-    m_editorEnabled = enabled;
+    if (!assign(m_editorEnabled, enabled))
+        return;
     // Paste and cut from the context menu would bypass the key filter.
     m_edit->setContextMenuPolicy(enabled ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+    emit editorChanged();
 }
 
 int SpinEdit::value() const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QWidget>
@@ -14,12 +15,12 @@ class QToolButton;
 class SpinEdit : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(int minValue READ minValue WRITE setMinValue)
-    Q_PROPERTY(int maxValue READ maxValue WRITE setMaxValue)
-    Q_PROPERTY(int value READ value WRITE setValue)
-    Q_PROPERTY(int increment READ increment WRITE setIncrement)
-    Q_PROPERTY(bool editorEnabled READ editorEnabled WRITE setEditorEnabled)
-    Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength)
+    Q_PROPERTY(int minValue READ minValue WRITE setMinValue NOTIFY rangeChanged)
+    Q_PROPERTY(int maxValue READ maxValue WRITE setMaxValue NOTIFY rangeChanged)
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY changed)
+    Q_PROPERTY(int increment READ increment WRITE setIncrement NOTIFY rangeChanged)
+    Q_PROPERTY(bool editorEnabled READ editorEnabled WRITE setEditorEnabled NOTIFY editorChanged)
+    Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength NOTIFY editorChanged)
 
 public:
     explicit SpinEdit(QWidget *parent = nullptr);
@@ -29,9 +30,9 @@ public:
     int increment() const { return m_increment; }
     bool editorEnabled() const { return m_editorEnabled; }
     int maxLength() const;
-    void setMinValue(int value) { m_minValue = value; }
-    void setMaxValue(int value) { m_maxValue = value; }
-    void setIncrement(int increment) { m_increment = increment; }
+    void setMinValue(int value);
+    void setMaxValue(int value);
+    void setIncrement(int increment);
     void setEditorEnabled(bool enabled);
     void setMaxLength(int length);
 
@@ -47,7 +48,9 @@ public:
     QToolButton *downButton() const { return m_down; }
 
 signals:
-    void changed();
+    void changed(); // the text, and with it the value
+    void rangeChanged();
+    void editorChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

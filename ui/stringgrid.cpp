@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "stringgrid.h"
 
 #include <QPainter>
@@ -17,32 +18,52 @@ StringGrid::StringGrid(QWidget *parent) : QWidget(parent)
 
 void StringGrid::setColCount(int count)
 {
-    m_colCount = qMax(1, count);
+    const int value = qMax(1, count);
+    if (m_colCount == value)
+        return;
+    m_colCount = value;
     update();
+    emit countsChanged();
 }
 
 void StringGrid::setRowCount(int count)
 {
-    m_rowCount = qMax(1, count);
+    const int value = qMax(1, count);
+    if (m_rowCount == value)
+        return;
+    m_rowCount = value;
     update();
+    emit countsChanged();
 }
 
 void StringGrid::setDefaultColWidth(int width)
 {
-    m_colWidth = width;
+    const int value = width;
+    if (m_colWidth == value)
+        return;
+    m_colWidth = value;
     update();
+    emit cellSizeChanged();
 }
 
 void StringGrid::setDefaultRowHeight(int height)
 {
-    m_rowHeight = height;
+    const int value = height;
+    if (m_rowHeight == value)
+        return;
+    m_rowHeight = value;
     update();
+    emit cellSizeChanged();
 }
 
 void StringGrid::setGridLineWidth(int width)
 {
-    m_lineWidth = width;
+    const int value = width;
+    if (m_lineWidth == value)
+        return;
+    m_lineWidth = value;
     update();
+    emit cellSizeChanged();
 }
 
 void StringGrid::setCell(int column, int row, const QString &text)

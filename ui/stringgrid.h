@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QHash>
@@ -11,11 +12,11 @@
 class StringGrid : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(int colCount READ colCount WRITE setColCount)
-    Q_PROPERTY(int rowCount READ rowCount WRITE setRowCount)
-    Q_PROPERTY(int defaultColWidth READ defaultColWidth WRITE setDefaultColWidth)
-    Q_PROPERTY(int defaultRowHeight READ defaultRowHeight WRITE setDefaultRowHeight)
-    Q_PROPERTY(int gridLineWidth READ gridLineWidth WRITE setGridLineWidth)
+    Q_PROPERTY(int colCount READ colCount WRITE setColCount NOTIFY countsChanged)
+    Q_PROPERTY(int rowCount READ rowCount WRITE setRowCount NOTIFY countsChanged)
+    Q_PROPERTY(int defaultColWidth READ defaultColWidth WRITE setDefaultColWidth NOTIFY cellSizeChanged)
+    Q_PROPERTY(int defaultRowHeight READ defaultRowHeight WRITE setDefaultRowHeight NOTIFY cellSizeChanged)
+    Q_PROPERTY(int gridLineWidth READ gridLineWidth WRITE setGridLineWidth NOTIFY cellSizeChanged)
 
 public:
     explicit StringGrid(QWidget *parent = nullptr);
@@ -40,6 +41,10 @@ public:
 
     // Row 0 and column 0 are headers as long as ordinary cells remain beside them.
     bool isFixed(int column, int row) const;
+
+signals:
+    void countsChanged();
+    void cellSizeChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windowplacement.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paints the info window's picture: a still life of laboratory flasks with
 // coloured liquids on a wooden bench. Writes a 240 × 180 true-colour image;
 // make-picture.sh reduces it to the 256-colour bitmap the program shows.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Drives the real program in a virtual X display with openbox, as a user would:
 # keys through xdotool, frames read with xwininfo, the clipboard with xclip.
 # Usage: quorb_e2e.sh /path/to/quorb
