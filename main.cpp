@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "about.h"
+#include "accessibility.h"
 #include "eingabesl.h"
 #include "fonts.h"
 #include "quorb.h"
@@ -34,15 +35,18 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication application(argc, argv);
+    // The Wayland app id and the X11 window class: docks tie the windows to the desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.quorb.Quorb"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorb.xpm")));
     installFontSubstitutions();
+    installAccessibility();
 
     // Created in this order; the info and order windows stay hidden until asked for.
     TQuorb quorb;
     Quorb = &quorb;
-    TAboutBox aboutBox;
+    TAboutBox aboutBox(&quorb); // the main window is the others' transient parent
     AboutBox = &aboutBox;
-    TOptions options;
+    TOptions options(&quorb);
     Options = &options;
 
     quorb.show();

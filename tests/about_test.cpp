@@ -27,17 +27,15 @@ private:
     QWidget *child(const QString &name) const { return windows->about.findChild<QWidget *>(name); }
     QPlainTextEdit *hinweise() const { return windows->about.findChild<QPlainTextEdit *>(u"Hinweise"_s); }
 
-    // Opens the info window as the menu does and runs `whileOpen` inside its modal loop.
+    // Opens the info window as the menu does, runs `whileOpen` and closes it.
+    // The menu's handler returns at once: the window has no event loop of its own.
     void openInfo(const std::function<void()> &whileOpen)
     {
-        bool ran = false;
-        QTimer::singleShot(0, this, [&] {
-            ran = true;
-            whileOpen();
-            windows->about.close();
-        });
         windows->quorb.InfoClick();
-        QVERIFY(ran);
+        QVERIFY(windows->about.isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&windows->about));
+        whileOpen();
+        windows->about.close();
     }
 
 private slots:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <about.h>
+#include <accessibility.h>
 #include <eingabesl.h>
 #include <fonts.h>
 #include <quorb.h>
@@ -16,6 +17,7 @@ struct ProgramWindows
     ProgramWindows()
     {
         installFontSubstitutions();
+        installAccessibility();
         Quorb = &quorb;
         AboutBox = &about;
         Options = &options;
@@ -33,6 +35,6 @@ struct ProgramWindows
     }
 
     TQuorb quorb;
-    TAboutBox about;
-    TOptions options;
+    TAboutBox about{&quorb};
+    TOptions options{&quorb};
 };

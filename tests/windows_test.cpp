@@ -113,13 +113,9 @@ private slots:
         QVERIFY(windows->options.isVisible());
         QTest::keyClick(ordnung()->editor(), Qt::Key_Up);
         QCOMPARE(grid()->cell(0, 0), QStringLiteral("111"));
-        bool infoShown = false;
-        QTimer::singleShot(0, this, [&] {
-            infoShown = QApplication::activeModalWidget() == &windows->about;
-            windows->about.close();
-        });
         menuItem("Info")->trigger();
-        QVERIFY(infoShown);
+        QCOMPARE(QApplication::activeModalWidget(), &windows->about);
+        windows->about.close();
     }
 
     void mainWindowSettings()

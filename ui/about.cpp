@@ -14,6 +14,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     , m_placement(new WindowPlacement(this))
 {
     ui->setupUi(this);
+    setWindowModality(Qt::ApplicationModal);
     setFixedSize(size());
     ui->ProductName->setText(programTitle());
     ui->Version->setText(programVersion());

@@ -42,6 +42,10 @@ TQuorb::TQuorb(QWidget *parent)
     , m_placement(new WindowPlacement(this))
 {
     ui->setupUi(this);
+    // The window keeps the keyboard itself until Tab or a click hands it to
+    // the grid, so the grid shows no current cell to those who do not use it.
+    centralWidget()->setFocusPolicy(Qt::StrongFocus);
+    centralWidget()->setFocus();
     auto *copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, &TQuorb::copySquare);
 
@@ -135,7 +139,11 @@ void TQuorb::OptionClick()
 
 void TQuorb::InfoClick()
 {
-    AboutBox->exec();
+    // Modal to the whole program, but without an event loop of its own, so
+    // that whoever pressed "Info" (a screen reader, too) gets control back.
+    AboutBox->show();
+    AboutBox->raise();
+    AboutBox->activateWindow();
 }
 
 void TQuorb::closeEvent(QCloseEvent *event)

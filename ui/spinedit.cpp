@@ -15,10 +15,11 @@ constexpr int buttonWidth = 15;
 constexpr int firstRepeatDelay = 400; // ms until a held button starts stepping
 constexpr int repeatInterval = 100;
 
-QToolButton *makeSpinButton(Qt::ArrowType arrow, QWidget *parent)
+QToolButton *makeSpinButton(Qt::ArrowType arrow, const QString &name, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setArrowType(arrow);
+    button->setAccessibleName(name); // an arrow alone says nothing to a screen reader
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRepeat(true);
     button->setAutoRepeatDelay(firstRepeatDelay);
@@ -30,8 +31,8 @@ QToolButton *makeSpinButton(Qt::ArrowType arrow, QWidget *parent)
 SpinEdit::SpinEdit(QWidget *parent)
     : QWidget(parent)
     , m_edit(new QLineEdit(this))
-    , m_up(makeSpinButton(Qt::UpArrow, this))
-    , m_down(makeSpinButton(Qt::DownArrow, this))
+    , m_up(makeSpinButton(Qt::UpArrow, QStringLiteral("Größer"), this))
+    , m_down(makeSpinButton(Qt::DownArrow, QStringLiteral("Kleiner"), this))
 {
     setFocusProxy(m_edit);
     m_edit->installEventFilter(this);
@@ -114,6 +115,18 @@ void SpinEdit::setText(const QString &text)
 {
     if (text != m_edit->text())
         m_edit->setText(text);
+}
+
+void SpinEdit::stepTowards(int target)
+{
+    target = std::clamp(target, m_minValue, m_maxValue);
+    const int direction = target > value() ? 1 : -1;
+    while ((target - value()) * direction > 0) {
+        const int before = value();
+        step(direction * m_increment);
+        if (value() == before || (target - value()) * direction < 0)
+            break; // clamped, or stepped past a target between two increments
+    }
 }
 
 void SpinEdit::step(int delta)

@@ -39,6 +39,9 @@ public:
     // The text read as a number; a text that does not convert counts as the minimum.
     int value() const;
     void setValue(int value);
+    // Steps one increment at a time, as the arrow buttons do, until the value
+    // is `target` clamped to the range; each step reports its change.
+    void stepTowards(int target);
 
     QString text() const;
     void setText(const QString &text);

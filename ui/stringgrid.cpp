@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "stringgrid.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 constexpr int borderWidth = 2; // sunken border on each side
@@ -13,7 +18,7 @@ const QColor lineColour(0xA0, 0xA0, 0xA0);
 StringGrid::StringGrid(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void StringGrid::setColCount(int count)
@@ -22,6 +27,7 @@ void StringGrid::setColCount(int count)
     if (m_colCount == value)
         return;
     m_colCount = value;
+    keepCurrentCellInside();
     update();
     emit countsChanged();
 }
@@ -32,6 +38,7 @@ void StringGrid::setRowCount(int count)
     if (m_rowCount == value)
         return;
     m_rowCount = value;
+    keepCurrentCellInside();
     update();
     emit countsChanged();
 }
@@ -80,6 +87,85 @@ QSize StringGrid::sizeForCounts() const
 {
     return {(m_colWidth + m_lineWidth) * m_colCount + 2 * borderWidth,
             (m_rowHeight + m_lineWidth) * m_rowCount + 2 * borderWidth};
+}
+
+void StringGrid::setCurrentCell(int column, int row)
+{
+    const QPoint cell(std::clamp(column, 0, m_colCount - 1), std::clamp(row, 0, m_rowCount - 1));
+    if (cell == m_current)
+        return;
+    if (hasFocus())
+        update(cellRect(m_current.x(), m_current.y()));
+    m_current = cell;
+    if (hasFocus())
+        update(cellRect(m_current.x(), m_current.y()));
+    emit currentCellChanged();
+}
+
+void StringGrid::keepCurrentCellInside()
+{
+    setCurrentCell(m_current.x(), m_current.y());
+}
+
+void StringGrid::announceNewContents()
+{
+    QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&event);
+    QAccessibleEvent nameChange(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChange);
+}
+
+void StringGrid::keyPressEvent(QKeyEvent *event)
+{
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    const int lastColumn = m_colCount - 1;
+    const int lastRow = m_rowCount - 1;
+    const int column = m_current.x();
+    const int row = m_current.y();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        setCurrentCell(column - 1, row);
+        break;
+    case Qt::Key_Right:
+        setCurrentCell(column + 1, row);
+        break;
+    case Qt::Key_Up:
+        setCurrentCell(column, row - 1);
+        break;
+    case Qt::Key_Down:
+        setCurrentCell(column, row + 1);
+        break;
+    case Qt::Key_Home:
+        setCurrentCell(0, control ? 0 : row);
+        break;
+    case Qt::Key_End:
+        setCurrentCell(lastColumn, control ? lastRow : row);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void StringGrid::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint() - QPoint(borderWidth, borderWidth);
+    setCurrentCell(at.x() / (m_colWidth + m_lineWidth), at.y() / (m_rowHeight + m_lineWidth));
+    QWidget::mousePressEvent(event);
+}
+
+void StringGrid::focusInEvent(QFocusEvent *event)
+{
+    update(cellRect(m_current.x(), m_current.y()));
+    QWidget::focusInEvent(event);
+    emit currentCellChanged(); // a screen reader goes on from the cell, not the whole grid
+}
+
+void StringGrid::focusOutEvent(QFocusEvent *event)
+{
+    update(cellRect(m_current.x(), m_current.y()));
+    QWidget::focusOutEvent(event);
 }
 
 bool StringGrid::isFixed(int column, int row) const
@@ -135,5 +221,11 @@ void StringGrid::paintEvent(QPaintEvent *)
             painter.drawText(cell.adjusted(textOffset, textOffset, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
             painter.restore();
         }
+    }
+    // The current cell is marked only while the grid has the keyboard, so
+    // that the grid looks as it always has to anyone who does not use it.
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(cellRect(m_current.x(), m_current.y()).adjusted(1, 1, -2, -2));
     }
 }

@@ -8,7 +8,9 @@
 
 // A grid of texts with one fixed header row and column, sized by its counts.
 // Texts are kept per cell even when the counts shrink below them: they are
-// not shown then, and come back if the counts grow again.
+// not shown then, and come back if the counts grow again. With the keyboard
+// focus it marks a current cell, which the arrow keys, Home, End, Ctrl+Home
+// and Ctrl+End move, and which a screen reader follows (gridaccessible.h).
 class StringGrid : public QWidget
 {
     Q_OBJECT
@@ -42,20 +44,34 @@ public:
     // Row 0 and column 0 are headers as long as ordinary cells remain beside them.
     bool isFixed(int column, int row) const;
 
+    QPoint currentCell() const { return m_current; } // x the column, y the row
+    void setCurrentCell(int column, int row);
+    QRect cellRect(int column, int row) const;
+
+    // Tells assistive technology that the grid holds new contents, once after
+    // the cells of a new square are written rather than once for each cell.
+    void announceNewContents();
+
 signals:
     void countsChanged();
     void cellSizeChanged();
+    void currentCellChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    QRect cellRect(int column, int row) const;
+    void keepCurrentCellInside();
 
     int m_colCount = 5;
     int m_rowCount = 5;
     int m_colWidth = 64;
     int m_rowHeight = 24;
     int m_lineWidth = 1;
+    QPoint m_current{1, 1};
     QHash<QPoint, QString> m_cells;
 };
