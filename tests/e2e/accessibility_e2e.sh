@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# A screen reader's view of the real program through the accessibility bus
+# (at-spi2-core in a private D-Bus session), on X11 under Xvfb and openbox,
+# and on Wayland under weston's headless backend, where the app id is checked.
+# Usage: accessibility_e2e.sh x11|wayland QUORB QUORB_CLI
+set -euo pipefail
+platform=$1 quorb=$2 quorb_cli=$3
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${QUORB_IN_SESSION:-}" ]; then
+    QUORB_IN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    if declare -F stop_x11_session >/dev/null; then stop_x11_session; fi
+}
+trap cleanup EXIT
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+pids+=($!)
+
+log=$(mktemp)
+case $platform in
+x11)
+    source "$here/../../scripts/x11session.sh"
+    start_x11_session
+    trap cleanup EXIT # the session's own trap is called from ours
+    export QT_QPA_PLATFORM=xcb
+    ;;
+wayland)
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    chmod 700 "$XDG_RUNTIME_DIR"
+    weston --backend=headless-backend.so --use-pixman --socket=quorb-test --idle-time=0 >"$log.weston" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/quorb-test" ] && break; sleep 0.1; done
+    export WAYLAND_DISPLAY=quorb-test QT_QPA_PLATFORM=wayland
+    unset DISPLAY
+    export WAYLAND_DEBUG=client # the protocol on stderr: the app id the compositor is given
+    ;;
+esac
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$quorb" 2>"$log" &
+pids+=($!)
+
+status=0
+/usr/bin/python3 "$here/read_square.py" "$quorb_cli" || status=1
+
+if [ "$platform" == wayland ]; then
+    if grep -q 'set_app_id("de.quorb.Quorb")' "$log"; then
+        echo "ok: the Wayland app id is the desktop entry's id"
+    else
+        echo "FAIL: the Wayland app id: $(grep -o 'set_app_id([^)]*)' "$log" | head -n1)"
+        status=1
+    fi
+fi
+rm -f "$log" "$log.weston"
+exit "$status"
