@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "eingabesl.h"
 #include "fonts.h"
+#include "programinfo.h"
 #include "quorb.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     // The Wayland app id and the X11 window class: docks tie the windows to the desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quorb.Quorb"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorb.xpm")));
+    QApplication::setWindowIcon(programIcon());
     installFontSubstitutions();
     installAccessibility();
 

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # One place that registers every test, so each gets the same environment.
-#   quorb_add_test(NAME name SOURCES ... [LIBRARIES ...] [WIDGETS] [GTEST])
-# WIDGETS runs it on Qt's offscreen platform; GTEST links GoogleTest's main.
+#   quorb_add_test(NAME name SOURCES ... [LIBRARIES ...] [WIDGETS [SCREEN name]] [GTEST])
+# WIDGETS runs it on Qt's offscreen platform, on a 1920 × 1080 screen unless
+# SCREEN names another in tests/screens/; GTEST links GoogleTest's main.
 if(CMAKE_CROSSCOMPILING AND WIN32)
     # Debian has GoogleTest for Windows only as sources: built with the tests.
     set(QUORB_GOOGLETEST_SOURCES /usr/src/googletest CACHE PATH "GoogleTest's sources, for a cross-build")
@@ -13,7 +14,7 @@ else()
 endif()
 
 function(quorb_add_test)
-    cmake_parse_arguments(ARG "WIDGETS;GTEST" "NAME" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS;GTEST" "NAME;SCREEN" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES})
     if(ARG_GTEST)
@@ -21,7 +22,10 @@ function(quorb_add_test)
     endif()
     add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
     if(ARG_WIDGETS)
+        if(NOT ARG_SCREEN)
+            set(ARG_SCREEN fullhd)
+        endif()
         set_tests_properties(${ARG_NAME} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/screens/${ARG_SCREEN}.json")
     endif()
 endfunction()

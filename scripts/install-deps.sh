@@ -12,7 +12,7 @@ packages=(
     xvfb openbox xdotool x11-utils xclip imagemagick
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 weston qt6-wayland
     fonts-liberation fonts-urw-base35
-    desktop-file-utils appstream man-db lintian
+    desktop-file-utils appstream appstream-compose librsvg2-bin man-db lintian
     clang-tidy clazy
     python3
 )

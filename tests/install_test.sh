@@ -8,13 +8,21 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$1" --prefix "$prefix" >/dev/null
 
 for file in bin/quorb bin/quorb-cli share/applications/de.quorb.Quorb.desktop \
-    share/metainfo/de.quorb.Quorb.metainfo.xml share/icons/hicolor/32x32/apps/de.quorb.Quorb.xpm \
+    share/metainfo/de.quorb.Quorb.metainfo.xml share/icons/hicolor/scalable/apps/de.quorb.Quorb.svg \
+    share/icons/hicolor/32x32/apps/de.quorb.Quorb.png share/icons/hicolor/256x256/apps/de.quorb.Quorb.png \
     share/man/man1/quorb.1.gz share/man/man1/quorb-cli.1.gz share/bash-completion/completions/quorb-cli; do
     [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/de.quorb.Quorb.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/de.quorb.Quorb.metainfo.xml"
 "$prefix/bin/quorb-cli" --check 25 | grep -qx 'magic: yes'
+
+# AppStream's compose step, as distributions run it, must keep the application and find its icon.
+composed=$(mktemp -d)
+appstreamcli compose --no-net --prefix=/ --result-root="$composed" --origin=quorb "$prefix" >/dev/null
+zcat "$composed/share/swcatalog/xml/quorb.xml.gz" | grep -q '<icon type="cached" width="64" height="64">' ||
+    { echo "appstreamcli compose found no 64 x 64 icon"; rm -rf "$composed"; exit 1; }
+rm -rf "$composed"
 
 status=0
 message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/quorb" 2>&1) || status=$?

@@ -15,6 +15,13 @@ TAboutBox::TAboutBox(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowModality(Qt::ApplicationModal);
+    setWindowIcon(programIcon());
+    // The picture painted at twice the size, for screens that would blur the first.
+    if (devicePixelRatioF() >= 1.5) {
+        QPixmap sharp(QStringLiteral(":/flasks@2x.bmp"));
+        sharp.setDevicePixelRatio(2);
+        ui->Image1->setPixmap(sharp);
+    }
     setFixedSize(size());
     ui->ProductName->setText(programTitle());
     ui->Version->setText(programVersion());

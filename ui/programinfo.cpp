@@ -2,6 +2,8 @@
 #include "programinfo.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 QString programTitle()
@@ -25,4 +27,12 @@ QString programReleaseDate()
 {
     const QDate date = QDate::fromString(QStringLiteral(QUORB_RELEASE_DATE), Qt::ISODate);
     return QLocale(QLocale::German).toString(date, QStringLiteral("d. MMMM yyyy"));
+}
+
+QIcon programIcon()
+{
+    QIcon icon(QStringLiteral(":/quorb.xpm"));
+    for (const QFileInfo &rendered : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
+        icon.addFile(rendered.filePath());
+    return icon;
 }

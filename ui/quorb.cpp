@@ -5,6 +5,7 @@
 #include "about.h"
 #include "eingabesl.h"
 #include "errorbox.h"
+#include "programinfo.h"
 #include "spinedit.h"
 #include "windowplacement.h"
 
@@ -15,6 +16,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStringList>
 
@@ -24,6 +27,8 @@ namespace {
 
 // The window's outer size is the grid's plus room for frame, caption and menu.
 constexpr QSize windowAroundGrid(20, 60);
+// Where the layout puts the grid in the client area below the menu.
+constexpr QPoint gridPosition(10, 6);
 
 // The output loops count in bytes: a larger order or width is a range error.
 int checkedByte(qsizetype value)
@@ -42,6 +47,7 @@ TQuorb::TQuorb(QWidget *parent)
     , m_placement(new WindowPlacement(this))
 {
     ui->setupUi(this);
+    setWindowIcon(programIcon());
     // The window keeps the keyboard itself until Tab or a click hands it to
     // the grid, so the grid shows no current cell to those who do not use it.
     centralWidget()->setFocusPolicy(Qt::StrongFocus);
@@ -86,9 +92,19 @@ void TQuorb::prepareGrid(int N)
     grid->setColCount(N + 1);
     grid->resize(grid->sizeForCounts());
 
-    const QSize minimumClient(grid->geometry().right() + 1,
-                              ui->MainMenu->sizeHint().height() + grid->geometry().bottom() + 1);
-    m_placement->centre(grid->size() + windowAroundGrid, minimumClient);
+    const QSize outer = grid->size() + windowAroundGrid;
+    const QSize available = screen()->availableGeometry().size();
+    if (outer.width() <= available.width() && outer.height() <= available.height()) {
+        showGridWhole();
+        const QSize minimumClient(grid->geometry().right() + 1,
+                                  ui->MainMenu->sizeHint().height() + grid->geometry().bottom() + 1);
+        m_placement->centre(outer, minimumClient);
+    } else {
+        // Too large for the screen: as large as it can be, the grid scrolling inside.
+        showGridScrolled();
+        m_placement->centre(outer.boundedTo(available), QSize(gridPosition.x(), gridPosition.y()) * 4);
+        fitScrollAreaToWindow();
+    }
     if (!isVisible())
         show();
 
@@ -96,6 +112,46 @@ void TQuorb::prepareGrid(int N)
         for (int column = 0; column < grid->colCount(); ++column)
             grid->setCell(column, row, QString());
     }
+}
+
+void TQuorb::showGridWhole()
+{
+    if (!m_scrollArea)
+        return;
+    StringGrid *grid = qobject_cast<StringGrid *>(m_scrollArea->takeWidget());
+    grid->setParent(centralWidget());
+    grid->move(gridPosition);
+    grid->show();
+    delete m_scrollArea;
+    m_scrollArea = nullptr;
+}
+
+void TQuorb::showGridScrolled()
+{
+    if (m_scrollArea)
+        return;
+    m_scrollArea = new QScrollArea(centralWidget());
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setWidget(ui->Matrix); // keeps the grid's size
+    m_scrollArea->move(gridPosition);
+    m_scrollArea->show();
+    // The current cell stays in sight as the keyboard moves it.
+    connect(ui->Matrix, &StringGrid::currentCellChanged, m_scrollArea, [this] {
+        const QRect cell = ui->Matrix->cellRect(ui->Matrix->currentCell().x(), ui->Matrix->currentCell().y());
+        m_scrollArea->ensureVisible(cell.center().x(), cell.center().y(), cell.width(), cell.height());
+    });
+}
+
+void TQuorb::fitScrollAreaToWindow()
+{
+    if (m_scrollArea)
+        m_scrollArea->resize(centralWidget()->size() - QSize(2 * gridPosition.x(), 2 * gridPosition.y()));
+}
+
+void TQuorb::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    fitScrollAreaToWindow(); // the frame, known late, can change the client area
 }
 
 void TQuorb::Ausgabe(int N, std::int64_t magicConstant, const square::T2DArray &M)

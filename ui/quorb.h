@@ -18,6 +18,7 @@ class TQuorb;
 namespace square {
 class T2DArray;
 }
+class QScrollArea;
 class WindowPlacement;
 
 class TQuorb : public QMainWindow
@@ -35,15 +36,20 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void Init(int &N, std::int64_t &magicConstant, square::T2DArray &M);
     void prepareGrid(int N);
+    void showGridWhole();
+    void showGridScrolled();
+    void fitScrollAreaToWindow();
     void Ausgabe(int N, std::int64_t magicConstant, const square::T2DArray &M);
     void copySquare() const;
 
     std::unique_ptr<Ui::TQuorb> ui;
     WindowPlacement *m_placement;
+    QScrollArea *m_scrollArea = nullptr; // only while the window is too large for the screen
 };
 
 extern TQuorb *Quorb;

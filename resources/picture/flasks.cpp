@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Paints the info window's picture: a still life of laboratory flasks with
-// coloured liquids on a wooden bench. Writes a 240 × 180 true-colour image;
+// coloured liquids on a wooden bench. Writes a 240 × 180 true-colour image,
+// or SCALE times as large (make-flasks OUT [SCALE]);
 // make-picture.sh reduces it to the 256-colour bitmap the program shows.
 
 #include <QGuiApplication>
@@ -93,12 +94,17 @@ void paintBubbles(QPainter &painter, QPointF from, int count, QColor colour)
 int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
+        return 2;
+    // The same picture at twice the size for screens of twice the density.
+    const int scale = argc == 3 ? QString::fromLocal8Bit(argv[2]).toInt() : 1;
+    if (scale < 1)
         return 2;
 
-    QImage image(240, 180, QImage::Format_RGB32);
+    QImage image(240 * scale, 180 * scale, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
 
     QLinearGradient wall(0, 0, 0, 130);
     wall.setColorAt(0, QColor(22, 30, 62));

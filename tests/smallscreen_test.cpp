@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#include "platformnotices.h"
+#include "programwindows.h"
+
+#include <spinedit.h>
+#include <stringgrid.h>
+
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// On a screen of 800 × 600 the order-25 window, 830 × 714, does not fit.
+class SmallScreenTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramWindows> windows;
+
+    StringGrid *grid() const { return windows->quorb.findChild<StringGrid *>(u"Matrix"_s); }
+
+    void fill(int order)
+    {
+        windows->options.Ordnung()->setText(QString::number(order));
+        windows->quorb.FuellenClick();
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase() { dropOffscreenPlatformNotices(); }
+    void init() { windows = std::make_unique<ProgramWindows>(); }
+    void cleanup() { windows.reset(); }
+
+    void tooLargeWindowFitsTheScreenAndTheGridScrolls()
+    {
+        fill(25);
+        const QRect screen = windows->quorb.screen()->availableGeometry();
+        QVERIFY(screen.contains(windows->quorb.frameGeometry()));
+        QCOMPARE(grid()->size(), QSize(810, 654)); // the whole grid, in a scrolled view
+        auto *view = windows->quorb.findChild<QScrollArea *>();
+        QVERIFY(view);
+        QVERIFY(view->isVisible());
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        QVERIFY(view->horizontalScrollBar()->maximum() > 0);
+
+        // The bottom right cell can be reached, by the keyboard too.
+        grid()->setFocus();
+        QTest::keyClick(grid(), Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
+        QCOMPARE(view->horizontalScrollBar()->value(), view->horizontalScrollBar()->maximum());
+    }
+
+    void fittingWindowIsAsBefore()
+    {
+        fill(25);
+        fill(5);
+        QCOMPARE(windows->quorb.findChild<QScrollArea *>(), nullptr);
+        QCOMPARE(grid()->parentWidget(), windows->quorb.centralWidget());
+        QCOMPARE(grid()->geometry(), QRect(10, 6, 190, 154));
+        QCOMPARE(windows->quorb.frameGeometry().size(), QSize(210, 214));
+    }
+};
+
+QTEST_MAIN(SmallScreenTest)
+#include "smallscreen_test.moc"
