@@ -9,26 +9,37 @@ cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
 cmake --build --preset release
 source scripts/x11session.sh
-start_x11_session 1024 768
-
 mkdir -p docs/screenshots
-./build/release/quorb 2>/dev/null &
-quorb_pid=$!
-main=$(wait_for_window "magisches Quadrat")
-xdotool windowactivate --sync "$main"
-xdotool key alt+o
-options=$(wait_for_window "Seitenlänge")
-for _ in 1 2 3 4 5; do xdotool key Up; done
-sleep 1
-import -window "$(frame_of "$options")" docs/screenshots/options.png
-xdotool key alt+F4 # the order window overlaps the larger squares
-sleep 0.5
-import -window "$(frame_of "$main")" docs/screenshots/main.png
-xdotool windowactivate --sync "$main"
-xdotool key alt+i
-info=$(wait_for_window "Info zu magischen Quadraten")
-sleep 1
-import -window "$(frame_of "$info")" docs/screenshots/info.png
-xdotool key Escape
-kill "$quorb_pid"
-echo "wrote docs/screenshots/main.png, options.png and info.png"
+
+# The three windows at one scale: 1 for the README, 2 for dense screens.
+take_screenshots() { # scale suffix
+    local scale=$1 suffix=$2 quorb_pid main options info
+    QT_SCALE_FACTOR=$scale ./build/release/quorb 2>/dev/null &
+    quorb_pid=$!
+    main=$(wait_for_window "magisches Quadrat")
+    xdotool windowactivate --sync "$main"
+    xdotool key alt+o
+    options=$(wait_for_window "Seitenlänge")
+    for _ in 1 2 3 4 5; do xdotool key Up; done
+    sleep 1
+    import -window "$(frame_of "$options")" "docs/screenshots/options$suffix.png"
+    xdotool key alt+F4 # the order window overlaps the larger squares
+    sleep 0.5
+    import -window "$(frame_of "$main")" "docs/screenshots/main$suffix.png"
+    xdotool windowactivate --sync "$main"
+    xdotool key alt+i
+    info=$(wait_for_window "Info zu magischen Quadraten")
+    sleep 1
+    import -window "$(frame_of "$info")" "docs/screenshots/info$suffix.png"
+    xdotool key Escape
+    kill "$quorb_pid"
+    wait "$quorb_pid" 2>/dev/null || true
+}
+
+start_x11_session 1024 768
+take_screenshots 1 ""
+stop_x11_session
+x11_pids=()
+start_x11_session 2048 1536
+take_screenshots 2 "@2x"
+echo "wrote main, options and info .png, and the same @2x, in docs/screenshots"
