@@ -76,7 +76,10 @@ for order in range(3, 26):
 for order in (5, 24, 25):
     row(f"Fill's computing half, order {order}", f"{core[f'FillComputingHalf/{order}']['real_time'] / 1000:.2f} µs")
 
+# On a screen that holds the order-25 window, as the widget tests use.
+os.environ["QT_QPA_PLATFORM"] = "offscreen:configfile=tests/screens/fullhd.json"
 window = google_benchmark("window_bench", ".")
+del os.environ["QT_QPA_PLATFORM"]
 row("one Fill in the window, order 25, repainted", f"{to_ms(window['FillOrder25']):.2f} ms")
 row("sweep 3 → 25 → 3 through the spin edit (44 fills)", f"{to_ms(window['SweepThroughTheSpinEdit']):.1f} ms")
 quorb_start, bare_start = startup_to_first_frame()
@@ -133,7 +136,7 @@ row("quorb-cli --format json 30000: peak memory", f"{json_peak / 2**20:.1f} MiB"
 for order in (4001, 10001):
     alone = statistics.median(run_process([cli, str(order)])[0] for _ in range(repetitions))
     piped = statistics.median(run_pipeline([cli, str(order)], [cli, "--verify", "-"]) for _ in range(repetitions))
-    row(f"quorb-cli {order} | quorb-cli --verify -", f"{piped * 1000:.0f} ms",
+    row(f"quorb-cli {order} piped into quorb-cli --verify -", f"{piped * 1000:.0f} ms",
         f"quorb-cli {order} > /dev/null: {alone * 1000:.0f} ms", f"{piped / alone:.2f}×")
 
 memory = os.sysconf("SC_PAGE_SIZE") * os.sysconf("SC_PHYS_PAGES")

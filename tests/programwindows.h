@@ -5,7 +5,10 @@
 #include <accessibility.h>
 #include <eingabesl.h>
 #include <fonts.h>
+#include <programinfo.h>
 #include <quorb.h>
+
+#include <QApplication>
 
 #include <QCoreApplication>
 #include <QTest>
@@ -18,6 +21,7 @@ struct ProgramWindows
     {
         installFontSubstitutions();
         installAccessibility();
+        QApplication::setWindowIcon(programIcon());
         Quorb = &quorb;
         AboutBox = &about;
         Options = &options;

@@ -15,7 +15,6 @@ TAboutBox::TAboutBox(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowModality(Qt::ApplicationModal);
-    setWindowIcon(programIcon());
     // The picture painted at twice the size, for screens that would blur the first.
     if (devicePixelRatioF() >= 1.5) {
         QPixmap sharp(QStringLiteral(":/flasks@2x.bmp"));

@@ -2,8 +2,6 @@
 #include "programinfo.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 
 QString programTitle()
@@ -32,7 +30,7 @@ QString programReleaseDate()
 QIcon programIcon()
 {
     QIcon icon(QStringLiteral(":/quorb.xpm"));
-    for (const QFileInfo &rendered : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
-        icon.addFile(rendered.filePath());
+    for (const int size : {16, 24, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -10,6 +10,6 @@ QString programVersion();
 QString programAuthor();
 QString programReleaseDate();
 
-// The program's icon: the 32 × 32 window icon as drawn, and at every other
-// size rendered from its scalable source, so that it stays sharp on dense screens.
+// The windows' icon: 32 × 32 as drawn, and 16, 24, 48 and 64 rendered from
+// the scalable source, so that it stays sharp on dense screens.
 QIcon programIcon();

@@ -5,7 +5,6 @@
 #include "about.h"
 #include "eingabesl.h"
 #include "errorbox.h"
-#include "programinfo.h"
 #include "spinedit.h"
 #include "windowplacement.h"
 
@@ -47,7 +46,6 @@ TQuorb::TQuorb(QWidget *parent)
     , m_placement(new WindowPlacement(this))
 {
     ui->setupUi(this);
-    setWindowIcon(programIcon());
     // The window keeps the keyboard itself until Tab or a click hands it to
     // the grid, so the grid shows no current cell to those who do not use it.
     centralWidget()->setFocusPolicy(Qt::StrongFocus);
@@ -169,6 +167,7 @@ void TQuorb::Ausgabe(int N, std::int64_t magicConstant, const square::T2DArray &
         for (int column = 1; column <= order; ++column)
             grid->setCell(column, row, QString::asprintf("%*d", width, M.at(column, row)));
     }
+    grid->announceNewContents();
 }
 
 void TQuorb::copySquare() const
