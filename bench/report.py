@@ -76,10 +76,7 @@ for order in range(3, 26):
 for order in (5, 24, 25):
     row(f"Fill's computing half, order {order}", f"{core[f'FillComputingHalf/{order}']['real_time'] / 1000:.2f} µs")
 
-# On a screen that holds the order-25 window, as the widget tests use.
-os.environ["QT_QPA_PLATFORM"] = "offscreen:configfile=tests/screens/fullhd.json"
 window = google_benchmark("window_bench", ".")
-del os.environ["QT_QPA_PLATFORM"]
 row("one Fill in the window, order 25, repainted", f"{to_ms(window['FillOrder25']):.2f} ms")
 row("sweep 3 → 25 → 3 through the spin edit (44 fills)", f"{to_ms(window['SweepThroughTheSpinEdit']):.1f} ms")
 quorb_start, bare_start = startup_to_first_frame()

@@ -53,7 +53,8 @@ BENCHMARK(SweepThroughTheSpinEdit)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A screen that holds the order-25 window, as the widget tests use.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORB_TEST_SCREEN);
     QApplication application(argc, argv);
     ProgramWindows programWindows;
     windows = &programWindows;
