@@ -298,6 +298,9 @@ long peakKibibytes(const std::vector<std::string> &arguments, std::size_t bytes)
 
 TEST(Cli, StreamsTheLargestSquaresInBoundedMemory)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory and quarantine count towards the peak";
+#endif
     constexpr long bound = 32L * 1024;
     for (const char *format : {"text", "csv", "json"})
         EXPECT_LE(peakKibibytes({"--format", format, "46340"}, 200 << 20), bound) << format;
