@@ -324,7 +324,9 @@ private:
             fail("empty: the JSON object has no \"rows\"");
     }
 
-    // Scalars, and arrays or objects by their brackets.
+    // Scalars, and arrays or objects by their brackets. A scalar ends at the
+    // comma or bracket after it, which stays for the caller; a string or a
+    // bracketed value ends with its own last character.
     void skipValue()
     {
         skipSpace();
