@@ -106,6 +106,9 @@ void TQuorb::prepareGrid(int N)
     if (!isVisible())
         show();
 
+    // Every cell is about to change: one repaint of the whole grid is far
+    // cheaper than a region made of hundreds of cells.
+    grid->update();
     for (int row = 0; row < grid->rowCount(); ++row) {
         for (int column = 0; column < grid->colCount(); ++column)
             grid->setCell(column, row, QString());
