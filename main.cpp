@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "about.h"
-#include "accessibility.h"
+#include "application.h"
 #include "eingabesl.h"
-#include "fonts.h"
-#include "programinfo.h"
 #include "quorb.h"
 
 #include <QApplication>
@@ -36,11 +34,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication application(argc, argv);
-    // The Wayland app id and the X11 window class: docks tie the windows to the desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("de.quorb.Quorb"));
-    QApplication::setWindowIcon(programIcon());
-    installFontSubstitutions();
-    installAccessibility();
+    prepareApplication();
 
     // Created in this order; the info and order windows stay hidden until asked for.
     TQuorb quorb;

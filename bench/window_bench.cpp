@@ -21,7 +21,7 @@ ProgramWindows *windows = nullptr;
 
 StringGrid *grid()
 {
-    return windows->quorb.findChild<StringGrid *>(QStringLiteral("Matrix"));
+    return windows->grid();
 }
 
 void FillOrder25(benchmark::State &state)

@@ -10,7 +10,6 @@
 #include <judge.h>
 #include <order.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -48,11 +47,9 @@ int printSquareOrJudgement(const Arguments &arguments)
     }
     square::SquareJudge judge(arguments.order);
     std::vector<std::int32_t> cells(std::size_t(arguments.order) + 1);
-    std::vector<std::int64_t> wide(std::size_t(arguments.order));
     for (int y = 1; y <= arguments.order; ++y) {
         rows.write(y, cells);
-        std::copy(cells.begin() + 1, cells.end(), wide.begin());
-        judge.addRow(wide);
+        judge.addArrayRow(cells);
     }
     const square::Judgement judgement = judge.judgement();
     Output out(stdout, "the report");

@@ -179,6 +179,14 @@ void SquareJudge::addRow(std::span<const std::int64_t> cells)
     ++m_row;
 }
 
+void SquareJudge::addArrayRow(std::span<const std::int32_t> cells)
+{
+    if (cells.empty())
+        throw RangeCheckError();
+    m_widened.assign(cells.begin() + 1, cells.end());
+    addRow(m_widened);
+}
+
 Judgement SquareJudge::judgement() const
 {
     if (m_row != m_order)

@@ -45,6 +45,8 @@ public:
 
     // The next row, N numbers; at most N rows.
     void addRow(std::span<const std::int64_t> cells);
+    // A row of a square in the library's own array: cells[1..N], cells[0] unused.
+    void addArrayRow(std::span<const std::int32_t> cells);
     std::int64_t order() const { return m_order; }
     std::int64_t rowsSeen() const { return m_row; }
 
@@ -69,6 +71,7 @@ private:
     std::vector<std::uint64_t> m_powers; // r^x mod p
     std::vector<std::uint64_t> m_forward;  // Σ a[y][x] r^x, the upper half of the rows
     std::vector<std::uint64_t> m_backward; // Σ a[y][x] r^(N−1−x), the lower half
+    std::vector<std::int64_t> m_widened;   // a row of 32-bit cells, as 64-bit numbers
 };
 
 } // namespace square

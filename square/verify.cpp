@@ -3,9 +3,6 @@
 
 #include "judge.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace square {
 
 Verdict verify(const T2DArray &M, std::int64_t magicConstant)
@@ -17,12 +14,8 @@ Verdict verify(const T2DArray &M, std::int64_t magicConstant)
         return {magicConstant == 0, true};
 
     SquareJudge judge(N);
-    std::vector<std::int64_t> cells(std::size_t(N), 0);
-    for (int y = 1; y <= N; ++y) {
-        const auto row = M.row(y);
-        std::copy(row.begin() + 1, row.end(), cells.begin());
-        judge.addRow(cells);
-    }
+    for (int y = 1; y <= N; ++y)
+        judge.addArrayRow(M.row(y));
     const Judgement judgement = judge.judgement();
     return {judgement.magic() && judgement.sum == magicConstant, judgement.normal};
 }

@@ -21,15 +21,10 @@ class AccessibilityTest : public QObject
 private:
     std::unique_ptr<ProgramWindows> windows;
 
-    StringGrid *grid() const { return windows->quorb.findChild<StringGrid *>(u"Matrix"_s); }
+    StringGrid *grid() const { return windows->grid(); }
     SpinEdit *ordnung() const { return windows->options.Ordnung(); }
     static QAccessibleInterface *of(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
-
-    void fill(int order)
-    {
-        ordnung()->setText(QString::number(order));
-        windows->quorb.FuellenClick();
-    }
+    void fill(int order) { windows->fill(order); }
 
 private slots:
     void initTestCase() { dropOffscreenPlatformNotices(); }

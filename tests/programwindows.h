@@ -2,13 +2,11 @@
 #pragma once
 
 #include <about.h>
-#include <accessibility.h>
+#include <application.h>
 #include <eingabesl.h>
-#include <fonts.h>
-#include <programinfo.h>
 #include <quorb.h>
-
-#include <QApplication>
+#include <spinedit.h>
+#include <stringgrid.h>
 
 #include <QCoreApplication>
 #include <QTest>
@@ -19,9 +17,7 @@ struct ProgramWindows
 {
     ProgramWindows()
     {
-        installFontSubstitutions();
-        installAccessibility();
-        QApplication::setWindowIcon(programIcon());
+        prepareApplication();
         Quorb = &quorb;
         AboutBox = &about;
         Options = &options;
@@ -36,6 +32,15 @@ struct ProgramWindows
         Quorb = nullptr;
         AboutBox = nullptr;
         Options = nullptr;
+    }
+
+    StringGrid *grid() const { return quorb.findChild<StringGrid *>(QStringLiteral("Matrix")); }
+
+    // A Fill of the order, as a step in the order window starts it.
+    void fill(int order)
+    {
+        options.Ordnung()->setText(QString::number(order));
+        quorb.FuellenClick();
     }
 
     TQuorb quorb;

@@ -20,12 +20,11 @@ class SmallScreenTest : public QObject
 private:
     std::unique_ptr<ProgramWindows> windows;
 
-    StringGrid *grid() const { return windows->quorb.findChild<StringGrid *>(u"Matrix"_s); }
+    StringGrid *grid() const { return windows->grid(); }
 
     void fill(int order)
     {
-        windows->options.Ordnung()->setText(QString::number(order));
-        windows->quorb.FuellenClick();
+        windows->fill(order);
         QCoreApplication::processEvents();
     }
 

@@ -31,7 +31,7 @@ class WindowsTest : public QObject
 private:
     std::unique_ptr<ProgramWindows> windows;
 
-    StringGrid *grid() const { return windows->quorb.findChild<StringGrid *>(QStringLiteral("Matrix")); }
+    StringGrid *grid() const { return windows->grid(); }
     SpinEdit *ordnung() const { return windows->options.findChild<SpinEdit *>(QStringLiteral("Ordnung")); }
     QAction *menuItem(const char *name) const
     {

@@ -45,30 +45,27 @@ void StringGrid::setRowCount(int count)
 
 void StringGrid::setDefaultColWidth(int width)
 {
-    const int value = width;
-    if (m_colWidth == value)
+    if (m_colWidth == width)
         return;
-    m_colWidth = value;
+    m_colWidth = width;
     update();
     emit cellSizeChanged();
 }
 
 void StringGrid::setDefaultRowHeight(int height)
 {
-    const int value = height;
-    if (m_rowHeight == value)
+    if (m_rowHeight == height)
         return;
-    m_rowHeight = value;
+    m_rowHeight = height;
     update();
     emit cellSizeChanged();
 }
 
 void StringGrid::setGridLineWidth(int width)
 {
-    const int value = width;
-    if (m_lineWidth == value)
+    if (m_lineWidth == width)
         return;
-    m_lineWidth = value;
+    m_lineWidth = width;
     update();
     emit cellSizeChanged();
 }
