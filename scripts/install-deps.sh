@@ -2,12 +2,12 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages the build, the tests and the screenshots need,
 # and only those that are missing. Meant for a fresh Debian 12 machine, as root.
-# Usage: install-deps.sh [PRESET]   (windows adds the cross-compiler and Wine)
+# Usage: install-deps.sh [PRESET]   (windows adds the cross-compiler, Wine and NSIS)
 set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-base-private-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb openbox xdotool x11-utils xclip imagemagick
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 weston qt6-wayland
@@ -17,7 +17,9 @@ packages=(
     python3
 )
 if [ "${1:-}" == windows ]; then
-    packages+=(g++-mingw-w64-x86-64-posix wine64 googletest)
+    # Qt for Windows is built from Debian's source (dpkg-dev unpacks it);
+    # nsis makes the installer.
+    packages+=(g++-mingw-w64-x86-64-posix wine64 googletest dpkg-dev nsis)
 fi
 
 missing=()

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "platformnotices.h"
 #include "programwindows.h"
 
 #include <spinedit.h>
@@ -17,13 +16,11 @@
 
 using namespace Qt::StringLiterals;
 
-class AboutTest : public QObject
+class AboutTest : public ProgramWindowsTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramWindows> windows;
-
     QWidget *child(const QString &name) const { return windows->about.findChild<QWidget *>(name); }
     QPlainTextEdit *hinweise() const { return windows->about.findChild<QPlainTextEdit *>(u"Hinweise"_s); }
 
@@ -39,10 +36,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { dropOffscreenPlatformNotices(); }
-    void init() { windows = std::make_unique<ProgramWindows>(); }
-    void cleanup() { windows.reset(); }
-
     void settings()
     {
         TAboutBox &about = windows->about;

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "platformnotices.h"
 #include "programwindows.h"
 
 #include <spinedit.h>
 #include <stringgrid.h>
 
 #include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -14,23 +16,51 @@ using namespace Qt::StringLiterals;
 
 // What a screen reader is told, read in process through the same interfaces
 // the accessibility bus is served from.
-class AccessibilityTest : public QObject
+class AccessibilityTest : public ProgramWindowsTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramWindows> windows;
-
-    StringGrid *grid() const { return windows->grid(); }
-    SpinEdit *ordnung() const { return windows->options.Ordnung(); }
     static QAccessibleInterface *of(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
-    void fill(int order) { windows->fill(order); }
+
+    // The events a screen reader would be sent, as (object, type, child or value).
+    struct Sent
+    {
+        QObject *object;
+        QAccessible::Event type;
+        QVariant detail;
+    };
+    static inline QList<Sent> sent;
+    static void record(QAccessibleEvent *event)
+    {
+        QVariant detail = event->child();
+        if (event->type() == QAccessible::ValueChanged)
+            detail = static_cast<QAccessibleValueChangeEvent *>(event)->value();
+        sent.append({event->object(), event->type(), detail});
+    }
+    // As if a screen reader were listening: events are sent only then.
+    static void startRecording()
+    {
+        sent.clear();
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QAccessible::installUpdateHandler(record);
+    }
+    static void stopRecording()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    }
+    static QList<QVariant> sentOf(QObject *object, QAccessible::Event type)
+    {
+        QList<QVariant> details;
+        for (const Sent &event : std::as_const(sent)) {
+            if (event.object == object && event.type == type)
+                details << event.detail;
+        }
+        return details;
+    }
 
 private slots:
-    void initTestCase() { dropOffscreenPlatformNotices(); }
-    void init() { windows = std::make_unique<ProgramWindows>(); }
-    void cleanup() { windows.reset(); }
-
     void gridIsATableOfTheSquareWithItsHeaders()
     {
         fill(5);
@@ -106,6 +136,42 @@ private slots:
         QCOMPARE(grid()->grab().toImage(), unfocused); // and only while the grid has the keyboard
     }
 
+    // One focus event for each cell the keyboard or a click moves to, naming the cell.
+    void currentCellIsAnnouncedOnce()
+    {
+        fill(5);
+        windows->quorb.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&windows->quorb));
+        of(grid()); // a screen reader has the grid's interface already
+        startRecording();
+        QTest::keyClick(&windows->quorb, Qt::Key_Tab);
+        QTest::keyClick(grid(), Qt::Key_Right);
+        QTest::mouseClick(grid(), Qt::LeftButton, {}, grid()->cellRect(4, 3).center());
+        stopRecording();
+        QCOMPARE(grid()->currentCell(), QPoint(4, 3));
+        QVariantList cells = sentOf(grid(), QAccessible::Focus);
+        cells.removeAll(-1); // Qt's own event for the grid as a whole, on Tab
+        QCOMPARE(cells, QVariantList({1 * 6 + 1, 1 * 6 + 2, 3 * 6 + 4}));
+    }
+
+    // The field that has the keyboard is the spin button a screen reader
+    // names, and every step tells it the new value.
+    void focusedFieldIsTheSpinButtonAndStepsAreAnnounced()
+    {
+        QAccessibleInterface *field = of(ordnung()->editor());
+        QCOMPARE(field->role(), QAccessible::SpinBox);
+        QCOMPARE(field->text(QAccessible::Name), u"Eingabe"_s);
+        QCOMPARE(field->valueInterface()->currentValue().toInt(), 5);
+        QCOMPARE(field->valueInterface()->maximumValue().toInt(), 25);
+
+        startRecording();
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down})
+            QTest::keyClick(ordnung()->editor(), key);
+        stopRecording();
+        QCOMPARE(sentOf(ordnung()->editor(), QAccessible::ValueChanged), QVariantList({6, 7, 6}));
+        QCOMPARE(sentOf(ordnung(), QAccessible::ValueChanged), QVariantList({6, 7, 6}));
+    }
+
     void spinEditIsASpinButtonThatStepsToAValue()
     {
         QAccessibleInterface *spin = of(ordnung());
@@ -118,7 +184,10 @@ private slots:
         QCOMPARE(value->maximumValue().toInt(), 25);
         QCOMPARE(value->minimumStepSize().toInt(), 1);
 
-        value->setCurrentValue(9);
+        int fills = 0;
+        connect(ordnung(), &SpinEdit::changed, this, [&fills] { ++fills; }); // each change is a Fill
+        value->setCurrentValue(9); // built at once, not step by step
+        QCOMPARE(fills, 1);
         QCOMPARE(ordnung()->text(), u"9"_s);
         QCOMPARE(grid()->rowCount(), 10);
         QCOMPARE(grid()->cell(0, 0), u"369"_s);

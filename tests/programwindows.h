@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platformnotices.h"
+
 #include <about.h>
 #include <application.h>
 #include <eingabesl.h>
@@ -8,16 +10,25 @@
 #include <spinedit.h>
 #include <stringgrid.h>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QObject>
 #include <QTest>
+
+#include <memory>
+
+// The application prepared as main() prepares it, before any window exists.
+struct PreparedApplication
+{
+    PreparedApplication() { prepareApplication(); }
+};
 
 // The program's three windows, created as at start-up and reachable through
 // the globals the windows use to find each other.
-struct ProgramWindows
+struct ProgramWindows : PreparedApplication
 {
     ProgramWindows()
     {
-        prepareApplication();
         Quorb = &quorb;
         AboutBox = &about;
         Options = &options;
@@ -35,15 +46,39 @@ struct ProgramWindows
     }
 
     StringGrid *grid() const { return quorb.findChild<StringGrid *>(QStringLiteral("Matrix")); }
+    QAction *menuItem(const char *name) const { return quorb.findChild<QAction *>(QString::fromLatin1(name)); }
 
-    // A Fill of the order, as a step in the order window starts it.
+    // One Fill of the order, the way a user starts it: a new order in the
+    // order window fills through its handler; the same order again, "Füllen".
     void fill(int order)
     {
-        options.Ordnung()->setText(QString::number(order));
-        quorb.FuellenClick();
+        const QString text = QString::number(order);
+        if (options.Ordnung()->text() == text)
+            menuItem("Fuellen")->trigger();
+        else
+            options.Ordnung()->setText(text);
     }
 
     TQuorb quorb;
     TAboutBox about{&quorb};
     TOptions options{&quorb};
+};
+
+// The fixture of the window tests: the program's windows, new for each test.
+class ProgramWindowsTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<ProgramWindows> windows;
+
+    StringGrid *grid() const { return windows->grid(); }
+    SpinEdit *ordnung() const { return windows->options.Ordnung(); }
+    QAction *menuItem(const char *name) const { return windows->menuItem(name); }
+    void fill(int order) { windows->fill(order); }
+
+private slots:
+    void initTestCase() { dropOffscreenPlatformNotices(); }
+    void init() { windows = std::make_unique<ProgramWindows>(); }
+    void cleanup() { windows.reset(); }
 };

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "platformnotices.h"
 #include "programwindows.h"
 
 #include <spinedit.h>
@@ -13,14 +12,11 @@
 using namespace Qt::StringLiterals;
 
 // On a screen of 800 × 600 the order-25 window, 830 × 714, does not fit.
-class SmallScreenTest : public QObject
+class SmallScreenTest : public ProgramWindowsTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramWindows> windows;
-
-    StringGrid *grid() const { return windows->grid(); }
 
     void fill(int order)
     {
@@ -29,10 +25,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { dropOffscreenPlatformNotices(); }
-    void init() { windows = std::make_unique<ProgramWindows>(); }
-    void cleanup() { windows.reset(); }
-
     void tooLargeWindowFitsTheScreenAndTheGridScrolls()
     {
         fill(25);

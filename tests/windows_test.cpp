@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "platformnotices.h"
 #include "programwindows.h"
 
+#include <construct.h>
 #include <conversion.h>
 #include <errorbox.h>
 #include <methods.h>
@@ -24,32 +24,18 @@
 
 using namespace Qt::StringLiterals;
 
-class WindowsTest : public QObject
+class WindowsTest : public ProgramWindowsTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramWindows> windows;
-
-    StringGrid *grid() const { return windows->grid(); }
-    SpinEdit *ordnung() const { return windows->options.findChild<SpinEdit *>(QStringLiteral("Ordnung")); }
-    QAction *menuItem(const char *name) const
-    {
-        return windows->quorb.findChild<QAction *>(QString::fromLatin1(name));
-    }
-
-    void fillWithOrder(const QString &text)
-    {
-        ordnung()->setText(text);
-        menuItem("Fuellen")->trigger();
-    }
-
     // What the grid shows for order N: the constant in the header row and
-    // column, the numbers right-aligned to the constant's width.
+    // column, the numbers right-aligned to the constant's width. The square
+    // comes from the library's direct construction, not from the classical
+    // methods the window runs.
     static QList<QStringList> expectedGrid(int N)
     {
-        square::T2DArray M = square::allocateSquare(N);
-        square::Fuellen(N, M);
+        const square::T2DArray M = square::constructSquare(N);
         const QString constant = QString::number(square::magicConstant(N));
         QList<QStringList> rows;
         for (int row = 0; row <= N; ++row) {
@@ -97,10 +83,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { dropOffscreenPlatformNotices(); }
-    void init() { windows = std::make_unique<ProgramWindows>(); }
-    void cleanup() { windows.reset(); }
-
     void layoutsBindEveryHandlerByName()
     {
         windows.reset();
@@ -118,28 +100,26 @@ private slots:
         windows->about.close();
     }
 
-    void mainWindowSettings()
+    // What only the main window's layout decides and no other test sees:
+    // fonts, the client area's colour, the menu's texts, the grid's place
+    // and its counts before the first Fill. Titles, window sizes and places
+    // are measured on the real program by the end-to-end test.
+    void mainWindowLayout()
     {
         TQuorb &quorb = windows->quorb;
-        QCOMPARE(quorb.windowTitle(), QStringLiteral("magisches Quadrat"));
         QVERIFY(!(quorb.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(quorb.windowFlags() & Qt::WindowMinimizeButtonHint);
-        QCOMPARE(quorb.minimumSize(), quorb.maximumSize());
         QCOMPARE(quorb.font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(quorb.font().pixelSize(), 10);
-        QCOMPARE(quorb.windowIcon().pixmap(32).size(), QSize(32, 32));
-
         const int menuHeight = quorb.menuBar()->height();
-        QCOMPARE(quorb.size(), QSize(275, 222 + menuHeight));
-        const QImage client = quorb.grab().toImage();
-        QCOMPARE(client.pixelColor(4, menuHeight + 3), QColor(0x00, 0x80, 0x00));
+        QCOMPARE(quorb.grab().toImage().pixelColor(4, menuHeight + 3), QColor(0x00, 0x80, 0x00));
 
         QStringList menu;
-        for (QAction *action : quorb.menuBar()->actions())
+        for (QAction *action : quorb.menuBar()->actions()) {
             menu << action->text();
-        QCOMPARE(menu, QStringList({QStringLiteral("&Option"), QStringLiteral("&Füllen"), QStringLiteral("&Info")}));
-        for (QAction *action : quorb.menuBar()->actions())
             QVERIFY2(!action->menu(), "the menu items have no submenus");
+        }
+        QCOMPARE(menu, QStringList({QStringLiteral("&Option"), QStringLiteral("&Füllen"), QStringLiteral("&Info")}));
 
         QCOMPARE(grid()->geometry(), QRect(10, 6, 252, 204));
         QCOMPARE(grid()->colCount(), 8);
@@ -150,15 +130,12 @@ private slots:
         QCOMPARE(grid()->cell(1, 1), QString());
     }
 
-    void orderWindowSettings()
+    // What only the order window's layout decides: the label, the spin
+    // edit's place, range, length and refusal to type, fonts and colours.
+    void orderWindowLayout()
     {
         TOptions &options = windows->options;
-        QVERIFY(!options.isVisible());
         options.show();
-        QCOMPARE(options.windowTitle(), QStringLiteral("Seitenlänge"));
-        QCOMPARE(options.size(), QSize(145, 51));
-        QCOMPARE(options.minimumSize(), options.maximumSize());
-        QCOMPARE(options.pos(), QPoint(229, 277));
         QVERIFY(!(options.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
 
         auto *label = options.findChild<QLabel *>(QStringLiteral("LabelEingabe"));
@@ -196,7 +173,7 @@ private slots:
         QFETCH(QSize, gridSize);
         QFETCH(QSize, windowSize);
         windows->quorb.move(3, 5); // wherever the user left it
-        fillWithOrder(QString::number(order));
+        fill(order);
         QCOMPARE(grid()->rowCount(), order + 1);
         QCOMPARE(grid()->colCount(), order + 1);
         QCOMPARE(grid()->size(), gridSize);
@@ -211,24 +188,24 @@ private slots:
 
     void headerAndPadding()
     {
-        fillWithOrder(QStringLiteral("10"));
+        fill(10);
         QCOMPARE(grid()->cell(1, 1), QStringLiteral("  1"));
         QCOMPARE(grid()->cell(2, 1), QStringLiteral(" 98"));
         for (int i = 0; i <= 10; ++i) {
             QCOMPARE(grid()->cell(0, i), QStringLiteral("505"));
             QCOMPARE(grid()->cell(i, 0), QStringLiteral("505"));
         }
-        fillWithOrder(QStringLiteral("3"));
+        fill(3);
         QCOMPARE(shownGrid().at(1), QStringList({QStringLiteral("15"), QStringLiteral(" 8"), QStringLiteral(" 1"),
                                               QStringLiteral(" 6")}));
     }
 
     void noStaleTextAfterLargeSmallLarge()
     {
-        fillWithOrder(QStringLiteral("12"));
-        fillWithOrder(QStringLiteral("4"));
+        fill(12);
+        fill(4);
         QCOMPARE(shownGrid(), expectedGrid(4));
-        fillWithOrder(QStringLiteral("9"));
+        fill(9);
         QCOMPARE(shownGrid(), expectedGrid(9));
     }
 
@@ -239,7 +216,7 @@ private slots:
         QCOMPARE(outerSize(), QSize(241, 239));
         QCOMPARE(shownGrid(), expectedGrid(6));
 
-        fillWithOrder(QStringLiteral("25"));
+        fill(25);
         const QList<QStringList> before = shownGrid();
         windows->quorb.move(7, 9);
         QTest::keyClick(ordnung()->editor(), Qt::Key_Up);
@@ -277,10 +254,10 @@ private slots:
 
     void headerStaysFixedAfterOrderZero()
     {
-        fillWithOrder(QStringLiteral("0"));
+        fill(0);
         QCOMPARE(grid()->size(), QSize(35, 29));
         QVERIFY(!grid()->isFixed(0, 0));
-        fillWithOrder(QStringLiteral("3"));
+        fill(3);
         QVERIFY(grid()->isFixed(0, 1));
         QVERIFY(grid()->isFixed(1, 0));
         QVERIFY(!grid()->isFixed(1, 1));
@@ -305,7 +282,7 @@ private slots:
         ordnung()->setText(QStringLiteral("12"));
         windows->options.close();
         QVERIFY(!windows->options.isVisible());
-        fillWithOrder(ordnung()->text());
+        fill(ordnung()->value());
         QCOMPARE(shownGrid(), expectedGrid(12));
         menuItem("Option")->trigger();
         QCOMPARE(ordnung()->text(), QStringLiteral("12"));
@@ -315,27 +292,24 @@ private slots:
         QCOMPARE(ordnung()->text(), QStringLiteral("12"));
     }
 
-    void nonIntegerOrderShowsTheErrorBox()
+    // A refused order shows the error box and leaves grid and window as they were.
+    void refusedOrderShowsTheErrorBox_data()
     {
-        fillWithOrder(QStringLiteral("7"));
-        const QList<QStringList> before = shownGrid();
-        const QString text = errorBoxTextAfter([this] {
-            ordnung()->editor()->setText(QStringLiteral("x"));
-        });
-        QCOMPARE(text, QStringLiteral("'x' ist kein gültiger Integerwert."));
-        QCOMPARE(shownGrid(), before);
-        QCOMPARE(outerSize(), QSize(272, 264));
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a number") << u"x"_s << u"'x' ist kein gültiger Integerwert."_s;
+        QTest::newRow("more than the grid shows") << u"300"_s << u"Fehler bei Bereichsprüfung."_s;
     }
 
-    void orderTheGridCannotShowLeavesTheWindowAsItWas()
+    void refusedOrderShowsTheErrorBox()
     {
-        fillWithOrder(QStringLiteral("7"));
+        QFETCH(QString, order);
+        QFETCH(QString, message);
+        fill(7);
         const QList<QStringList> before = shownGrid();
-        ordnung()->setMaxLength(3); // the layout's two places would not hold it
-        const QString text = errorBoxTextAfter([this] {
-            ordnung()->editor()->setText(QStringLiteral("300"));
-        });
-        QCOMPARE(text, QStringLiteral("Fehler bei Bereichsprüfung."));
+        ordnung()->setMaxLength(3); // the layout's two places would not hold 300
+        const QString text = errorBoxTextAfter([this, order] { ordnung()->editor()->setText(order); });
+        QCOMPARE(text, message);
         QCOMPARE(shownGrid(), before);
         QCOMPARE(outerSize(), QSize(272, 264));
     }
@@ -364,7 +338,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&windows->quorb));
         QTest::keyClick(&windows->quorb, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString()); // nothing filled yet
-        fillWithOrder(QStringLiteral("3"));
+        fill(3);
         QTest::keyClick(&windows->quorb, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("8\t1\t6\n3\t5\t7\n4\t9\t2\n"));
     }

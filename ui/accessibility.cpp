@@ -18,8 +18,8 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
         return new GridAccessible(static_cast<StringGrid *>(object));
     if (className == u"SpinEdit")
         return new SpinEditAccessible(static_cast<SpinEdit *>(object));
-    if (className == u"QLineEdit" && qobject_cast<SpinEdit *>(object->parent()))
-        return new SpinEditorAccessible(static_cast<QLineEdit *>(object));
+    if (auto *spin = qobject_cast<SpinEdit *>(object->parent()); spin && className == u"QLineEdit")
+        return new SpinEditorAccessible(static_cast<QLineEdit *>(object), spin);
     // A plain QWidget window would be reported as a filler, not a window.
     if (className == u"TOptions")
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);

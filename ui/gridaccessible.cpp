@@ -89,17 +89,7 @@ private:
 
 } // namespace
 
-GridAccessible::GridAccessible(StringGrid *grid) : QAccessibleWidget(grid, QAccessible::Table)
-{
-    // A screen reader follows the current cell, and hears of the counts.
-    QObject::connect(grid, &StringGrid::currentCellChanged, grid, [grid] {
-        if (!grid->hasFocus())
-            return;
-        QAccessibleEvent event(grid, QAccessible::Focus);
-        event.setChild(grid->currentCell().y() * grid->colCount() + grid->currentCell().x());
-        QAccessible::updateAccessibility(&event);
-    });
-}
+GridAccessible::GridAccessible(StringGrid *grid) : QAccessibleWidget(grid, QAccessible::Table) {}
 
 GridAccessible::~GridAccessible()
 {

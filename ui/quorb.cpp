@@ -29,10 +29,13 @@ constexpr QSize windowAroundGrid(20, 60);
 // Where the layout puts the grid in the client area below the menu.
 constexpr QPoint gridPosition(10, 6);
 
-// The output loops count in bytes: a larger order or width is a range error.
-int checkedByte(qsizetype value)
+// The grid shows orders, and pads numbers to widths, up to 255: beyond
+// that an order or a width is a range error.
+constexpr qsizetype largestGridCount = 255;
+
+int checkedGridCount(qsizetype value)
 {
-    if (value < 0 || value > 255)
+    if (value < 0 || value > largestGridCount)
         throw square::RangeCheckError();
     return int(value);
 }
@@ -78,7 +81,7 @@ void TQuorb::Init(int &N, std::int64_t &magicConstant, square::T2DArray &M)
     // Checked before the grid changes, so that an order the library cannot
     // build or the grid cannot show leaves the window as it was.
     magicConstant = square::magicConstant(N);
-    checkedByte(N);
+    checkedGridCount(N);
     prepareGrid(N);
     M = square::allocateSquare(N);
 }
@@ -158,14 +161,14 @@ void TQuorb::resizeEvent(QResizeEvent *event)
 void TQuorb::Ausgabe(int N, std::int64_t magicConstant, const square::T2DArray &M)
 {
     StringGrid *grid = ui->Matrix;
-    const int order = checkedByte(N);
+    const int order = checkedGridCount(N);
     const QString constant = QString::number(magicConstant);
     for (int row = 0; row <= order; ++row)
         grid->setCell(0, row, constant);
     for (int column = 1; column <= order; ++column)
         grid->setCell(column, 0, constant);
 
-    const int width = checkedByte(grid->cell(1, 0).size());
+    const int width = checkedGridCount(grid->cell(1, 0).size());
     for (int row = 1; row <= order; ++row) {
         for (int column = 1; column <= order; ++column)
             grid->setCell(column, row, QString::asprintf("%*d", width, M.at(column, row)));

@@ -3,6 +3,7 @@
 
 #include <conversion.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -39,6 +40,7 @@ SpinEdit::SpinEdit(QWidget *parent)
     m_edit->setAcceptDrops(false);
     m_edit->setDragEnabled(false);
     connect(m_edit, &QLineEdit::textChanged, this, &SpinEdit::changed);
+    connect(m_edit, &QLineEdit::textChanged, this, &SpinEdit::announceValue);
     connect(m_up, &QToolButton::clicked, this, [this] { step(m_increment); });
     connect(m_down, &QToolButton::clicked, this, [this] { step(-m_increment); });
 }
@@ -117,15 +119,13 @@ void SpinEdit::setText(const QString &text)
         m_edit->setText(text);
 }
 
-void SpinEdit::stepTowards(int target)
+// A screen reader hears the new value from the field that has the keyboard,
+// and from the spin edit for those that watch it.
+void SpinEdit::announceValue()
 {
-    target = std::clamp(target, m_minValue, m_maxValue);
-    const int direction = target > value() ? 1 : -1;
-    while ((target - value()) * direction > 0) {
-        const int before = value();
-        step(direction * m_increment);
-        if (value() == before || (target - value()) * direction < 0)
-            break; // clamped, or stepped past a target between two increments
+    for (QObject *object : {static_cast<QObject *>(this), static_cast<QObject *>(m_edit)}) {
+        QAccessibleValueChangeEvent event(object, value());
+        QAccessible::updateAccessibility(&event);
     }
 }
 

@@ -38,10 +38,7 @@ public:
 
     // The text read as a number; a text that does not convert counts as the minimum.
     int value() const;
-    void setValue(int value);
-    // Steps one increment at a time, as the arrow buttons do, until the value
-    // is `target` clamped to the range; each step reports its change.
-    void stepTowards(int target);
+    void setValue(int value); // clamped to the range
 
     QString text() const;
     void setText(const QString &text);
@@ -61,6 +58,7 @@ protected:
 
 private:
     void step(int delta);
+    void announceValue();
     static bool isTyping(const QKeyEvent *key);
 
     QLineEdit *m_edit;

@@ -9,11 +9,33 @@
 
 #include <algorithm>
 
-SpinEditAccessible::SpinEditAccessible(SpinEdit *spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
-
-SpinEdit *SpinEditAccessible::spin() const
+QVariant SpinValue::currentValue() const
 {
-    return static_cast<SpinEdit *>(widget());
+    return m_spin->value();
+}
+
+void SpinValue::setCurrentValue(const QVariant &value)
+{
+    m_spin->setValue(value.toInt());
+}
+
+QVariant SpinValue::maximumValue() const
+{
+    return m_spin->maxValue();
+}
+
+QVariant SpinValue::minimumValue() const
+{
+    return m_spin->minValue();
+}
+
+QVariant SpinValue::minimumStepSize() const
+{
+    return m_spin->increment();
+}
+
+SpinEditAccessible::SpinEditAccessible(SpinEdit *spin) : QAccessibleWidget(spin, QAccessible::SpinBox), SpinValue(spin)
+{
 }
 
 QString SpinEditAccessible::text(QAccessible::Text t) const
@@ -30,32 +52,10 @@ void *SpinEditAccessible::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
-QVariant SpinEditAccessible::currentValue() const
+SpinEditorAccessible::SpinEditorAccessible(QLineEdit *editor, SpinEdit *spin)
+    : QAccessibleWidget(editor, QAccessible::SpinBox), SpinValue(spin)
 {
-    return spin()->value();
 }
-
-void SpinEditAccessible::setCurrentValue(const QVariant &value)
-{
-    spin()->stepTowards(value.toInt());
-}
-
-QVariant SpinEditAccessible::maximumValue() const
-{
-    return spin()->maxValue();
-}
-
-QVariant SpinEditAccessible::minimumValue() const
-{
-    return spin()->minValue();
-}
-
-QVariant SpinEditAccessible::minimumStepSize() const
-{
-    return spin()->increment();
-}
-
-SpinEditorAccessible::SpinEditorAccessible(QLineEdit *editor) : QAccessibleWidget(editor, QAccessible::EditableText) {}
 
 QLineEdit *SpinEditorAccessible::editor() const
 {
@@ -64,8 +64,7 @@ QLineEdit *SpinEditorAccessible::editor() const
 
 bool SpinEditorAccessible::editable() const
 {
-    const auto *spin = qobject_cast<const SpinEdit *>(editor()->parentWidget());
-    return !spin || spin->editorEnabled();
+    return spin()->editorEnabled();
 }
 
 QString SpinEditorAccessible::text(QAccessible::Text t) const
@@ -104,6 +103,8 @@ QAccessible::State SpinEditorAccessible::state() const
 
 void *SpinEditorAccessible::interface_cast(QAccessible::InterfaceType type)
 {
+    if (type == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface *>(this);
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface *>(this);
     if (type == QAccessible::EditableTextInterface && editable())

@@ -6,15 +6,13 @@
 class QLineEdit;
 class SpinEdit;
 
-// The spin edit as a spin button: its value, minimum, maximum and step.
-// Setting the value acts as that many presses of an arrow button would.
-class SpinEditAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+// The spin edit's value, minimum, maximum and step, for the spin edit and
+// for its field. Setting the value builds the target at once: the value is
+// clamped to the range, as an arrow button's steps would end.
+class SpinValue : public QAccessibleValueInterface
 {
 public:
-    explicit SpinEditAccessible(SpinEdit *spin);
-
-    QString text(QAccessible::Text t) const override;
-    void *interface_cast(QAccessible::InterfaceType type) override;
+    explicit SpinValue(SpinEdit *spin) : m_spin(spin) {}
 
     QVariant currentValue() const override;
     void setCurrentValue(const QVariant &value) override;
@@ -22,19 +20,36 @@ public:
     QVariant minimumValue() const override;
     QVariant minimumStepSize() const override;
 
+protected:
+    SpinEdit *spin() const { return m_spin; }
+
 private:
-    SpinEdit *spin() const;
+    SpinEdit *m_spin;
 };
 
-// The spin edit's text field. While the spin edit refuses typing, the field
-// is read-only to assistive technology too: its text cannot be set around
-// the disabled editor.
+// The spin edit as a spin button.
+class SpinEditAccessible : public QAccessibleWidget, public SpinValue
+{
+public:
+    explicit SpinEditAccessible(SpinEdit *spin);
+
+    QString text(QAccessible::Text t) const override;
+    void *interface_cast(QAccessible::InterfaceType type) override;
+};
+
+// The spin edit's text field, which has the keyboard: it is a spin button
+// too, with the spin edit's name and value, so that a screen reader says what
+// has the focus and follows the value as it steps, as it does with a spin
+// button that is one text field. While the spin edit refuses typing, the
+// field is read-only to assistive technology too: its text cannot be set
+// around the disabled editor.
 class SpinEditorAccessible : public QAccessibleWidget,
+                             public SpinValue,
                              public QAccessibleTextInterface,
                              public QAccessibleEditableTextInterface
 {
 public:
-    explicit SpinEditorAccessible(QLineEdit *editor);
+    explicit SpinEditorAccessible(QLineEdit *editor, SpinEdit *spin);
 
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString &text) override;

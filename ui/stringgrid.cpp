@@ -43,8 +43,11 @@ void StringGrid::setRowCount(int count)
     emit countsChanged();
 }
 
+// A cell is at least one pixel each way and a line none, so that every
+// position in the grid falls into a cell.
 void StringGrid::setDefaultColWidth(int width)
 {
+    width = qMax(1, width);
     if (m_colWidth == width)
         return;
     m_colWidth = width;
@@ -54,6 +57,7 @@ void StringGrid::setDefaultColWidth(int width)
 
 void StringGrid::setDefaultRowHeight(int height)
 {
+    height = qMax(1, height);
     if (m_rowHeight == height)
         return;
     m_rowHeight = height;
@@ -63,6 +67,7 @@ void StringGrid::setDefaultRowHeight(int height)
 
 void StringGrid::setGridLineWidth(int width)
 {
+    width = qMax(0, width);
     if (m_lineWidth == width)
         return;
     m_lineWidth = width;
@@ -97,6 +102,16 @@ void StringGrid::setCurrentCell(int column, int row)
     if (hasFocus())
         update(cellRect(m_current.x(), m_current.y()));
     emit currentCellChanged();
+    announceCurrentCell();
+}
+
+void StringGrid::announceCurrentCell()
+{
+    if (!hasFocus())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(m_current.y() * m_colCount + m_current.x());
+    QAccessible::updateAccessibility(&event);
 }
 
 void StringGrid::keepCurrentCellInside()
@@ -156,7 +171,7 @@ void StringGrid::focusInEvent(QFocusEvent *event)
 {
     update(cellRect(m_current.x(), m_current.y()));
     QWidget::focusInEvent(event);
-    emit currentCellChanged(); // a screen reader goes on from the cell, not the whole grid
+    announceCurrentCell(); // a screen reader goes on from the cell, not the whole grid
 }
 
 void StringGrid::focusOutEvent(QFocusEvent *event)

@@ -66,6 +66,7 @@ protected:
 
 private:
     void keepCurrentCellInside();
+    void announceCurrentCell();
 
     int m_colCount = 5;
     int m_rowCount = 5;

@@ -8,9 +8,6 @@
 
 namespace {
 
-// A window not framed yet is expected to get the frame the last framed window got.
-QMargins lastFrameSeen;
-
 // Asked for the frame of a window that is shown but not yet mapped, Qt's X11
 // platform keeps an empty frame until the window is next configured, which
 // may never happen: so the frame is asked for only once the window is on screen.
@@ -31,15 +28,30 @@ WindowPlacement::WindowPlacement(QWidget *window) : QObject(window), m_window(wi
     window->installEventFilter(this);
 }
 
-QMargins WindowPlacement::frameMargins() const
+QPoint framePosition(const QRect &screen, const QRect &available, QSize outerSize)
+{
+    const QPoint centred = screen.topLeft()
+        + QPoint(qMax(0, (screen.width() - outerSize.width()) / 2), qMax(0, (screen.height() - outerSize.height()) / 2));
+    // Past the available area's far edge first, so that a window larger than
+    // the area keeps its top left corner in sight.
+    const auto inside = [](int position, int length, int first, int last) {
+        return qMax(first, qMin(position, last + 1 - length));
+    };
+    return {inside(centred.x(), outerSize.width(), available.left(), available.right()),
+            inside(centred.y(), outerSize.height(), available.top(), available.bottom())};
+}
+
+QMargins WindowPlacement::s_lastFrameSeen;
+
+QMargins WindowPlacement::readFrameMargins()
 {
     if (!isOnScreen(m_window))
-        return lastFrameSeen;
+        return s_lastFrameSeen;
     const QRect frame = m_window->frameGeometry();
     const QRect client = m_window->geometry();
-    lastFrameSeen = {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+    s_lastFrameSeen = {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                      frame.bottom() - client.bottom()};
-    return lastFrameSeen;
+    return s_lastFrameSeen;
 }
 
 void WindowPlacement::centre(QSize outerSize, QSize minimumClientSize)
@@ -57,16 +69,13 @@ void WindowPlacement::apply()
     if (m_waitingForFrame)
         return;
 
-    m_frame = frameMargins();
+    m_frame = readFrameMargins();
     const QSize frame(m_frame.left() + m_frame.right(), m_frame.top() + m_frame.bottom());
     const QSize client = (m_outerSize - frame).expandedTo(m_minimumClientSize);
     m_window->setFixedSize(client);
 
-    const QSize outer = client + frame;
-    const QRect screen = m_window->screen()->geometry();
-    const int left = qMax(0, (screen.width() - outer.width()) / 2);
-    const int top = qMax(0, (screen.height() - outer.height()) / 2);
-    m_window->move(screen.topLeft() + QPoint(left, top));
+    const QScreen *screen = m_window->screen();
+    m_window->move(framePosition(screen->geometry(), screen->availableGeometry(), client + frame));
 }
 
 bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
@@ -80,7 +89,7 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
     // A window framed in place gets no move event, but it is painted once framed.
     const bool framingEvent = event->type() == QEvent::Move || event->type() == QEvent::Resize
         || event->type() == QEvent::Show || event->type() == QEvent::Paint;
-    if (framingEvent && m_placed && isOnScreen(m_window) && (m_waitingForFrame || frameMargins() != m_frame))
+    if (framingEvent && m_placed && isOnScreen(m_window) && (m_waitingForFrame || readFrameMargins() != m_frame))
         QMetaObject::invokeMethod(
             this, [this] { if (m_placed) apply(); }, Qt::QueuedConnection);
     return false;

@@ -3,9 +3,17 @@
 
 #include <QMargins>
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
+
+// Where a window's outer frame goes: centred on the whole screen (neither
+// coordinate below the screen's corner), then moved inside the available
+// area where it would reach under a panel. On a screen without panels that
+// is the centred place itself.
+QPoint framePosition(const QRect &screen, const QRect &available, QSize outerSize);
 
 // Sizes a fixed-size window by its outer size, frame included, and centres
 // the frame on the screen (neither coordinate below 0). The frame's extent
@@ -27,7 +35,11 @@ protected:
 
 private:
     void apply();
-    QMargins frameMargins() const;
+    // Reads the frame of a window on screen and remembers it for windows not framed yet.
+    QMargins readFrameMargins();
+
+    // The frame the last framed window got: a window not framed yet is expected to get it too.
+    static QMargins s_lastFrameSeen;
 
     QWidget *m_window;
     QSize m_outerSize;
