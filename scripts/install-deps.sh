@@ -10,7 +10,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-base-private-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb openbox xdotool x11-utils xclip imagemagick
-    dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 weston qt6-wayland
+    dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 weston qt6-wayland orca
     fonts-liberation fonts-urw-base35
     desktop-file-utils appstream appstream-compose librsvg2-bin man-db lintian
     clang-tidy clazy
