@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""Runs the benchmarks and prints one Markdown table of the figures.
+"""Runs the benchmarks, writes every figure to docs/benchmarks.md and prints
+the few that say what the program is worth, as the README shows them.
 
 Every figure that has a baseline is measured in the same run as it and shown
 as a ratio, because the machines are shared and noisy.
@@ -13,6 +14,7 @@ import sys
 import time
 
 build = sys.argv[1]
+full_table = sys.argv[2]
 quick = "--quick" in sys.argv
 repetitions = 3 if quick else 5
 large_orders = [1001, 2000, 2002, 4001, 4000, 4002, 10001, 10000, 10002]
@@ -65,8 +67,9 @@ def startup_to_first_frame():
 rows = []
 
 
-def row(figure, value, baseline="", ratio=""):
-    rows.append((figure, value, baseline, ratio))
+def row(figure, value, baseline="", ratio="", key=False):
+    """key: one of the few figures the README shows."""
+    rows.append((figure, value, baseline, ratio, key))
 
 
 core = google_benchmark("square_bench", "ClassicalMethod|FillComputingHalf")
@@ -77,11 +80,11 @@ for order in (5, 24, 25):
     row(f"Fill's computing half, order {order}", f"{core[f'FillComputingHalf/{order}']['real_time'] / 1000:.2f} µs")
 
 window = google_benchmark("window_bench", ".")
-row("one Fill in the window, order 25, repainted", f"{to_ms(window['FillOrder25']):.2f} ms")
+row("one Fill in the window, order 25, repainted", f"{to_ms(window['FillOrder25']):.2f} ms", key=True)
 row("sweep 3 → 25 → 3 through the spin edit (44 fills)", f"{to_ms(window['SweepThroughTheSpinEdit']):.1f} ms")
 quorb_start, bare_start = startup_to_first_frame()
 row("start-up of quorb to its main window on screen", f"{quorb_start:.0f} ms",
-    f"bare Qt main window with menu bar and table: {bare_start:.0f} ms", f"{quorb_start / bare_start:.2f}×")
+    f"bare Qt main window with menu bar and table: {bare_start:.0f} ms", f"{quorb_start / bare_start:.2f}×", key=True)
 
 large = google_benchmark("square_bench", "WriteBound|Direct|ClassicalLarge")
 for order in large_orders:
@@ -89,7 +92,7 @@ for order in large_orders:
     direct = to_ms(large[f"Direct/{order}"])
     classical = to_ms(large[f"ClassicalLarge/{order}"])
     row(f"direct construction, order {order}", f"{direct:.1f} ms", f"write bound {bound:.1f} ms",
-        f"{direct / bound:.2f}×")
+        f"{direct / bound:.2f}×", key=order >= 10000)
     row(f"classical construction, order {order}", f"{classical:.1f} ms", f"write bound {bound:.1f} ms",
         f"{classical / bound:.2f}×")
 
@@ -116,15 +119,15 @@ for order in (4001, 10001):
     width = len(str(order * order))
     text_bytes = order * order * (width + 1)
     row(f"quorb-cli {order} > /dev/null", f"{cli_time * 1000:.0f} ms, {text_bytes / cli_time / 1e6:.0f} MB/s",
-        f"seq 1 {order * order}: {seq_time * 1000:.0f} ms", f"{cli_time / seq_time:.2f}×")
+        f"seq 1 {order * order}: {seq_time * 1000:.0f} ms", f"{cli_time / seq_time:.2f}×", key=order == 10001)
     peak = max(memory for _, memory in cli_runs)
     row(f"quorb-cli {order}: peak memory", f"{peak / 2**20:.1f} MiB", "bound for streaming: 32 MiB",
-        f"{peak / streaming_bound:.2f}×")
+        f"{peak / streaming_bound:.2f}×", key=order == 10001)
     allowance = 4 * order * order + 16 * 2**20
     _, library_peak = run_process([f"{build}/bench/square_bench", f"--benchmark_filter=^Direct/{order}$",
                                    "--benchmark_min_time=0.01"])
     row(f"library, direct construction {order}: peak memory", f"{library_peak / 2**20:.1f} MiB",
-        f"4·N² + 16 MiB = {allowance / 2**20:.1f} MiB", f"{library_peak / allowance:.2f}×")
+        f"4·N² + 16 MiB = {allowance / 2**20:.1f} MiB", f"{library_peak / allowance:.2f}×", key=order == 10001)
 
 _, json_peak = run_process([cli, "--format", "json", "30000"])
 row("quorb-cli --format json 30000: peak memory", f"{json_peak / 2**20:.1f} MiB", "bound for streaming: 32 MiB",
@@ -134,11 +137,21 @@ for order in (4001, 10001):
     alone = statistics.median(run_process([cli, str(order)])[0] for _ in range(repetitions))
     piped = statistics.median(run_pipeline([cli, str(order)], [cli, "--verify", "-"]) for _ in range(repetitions))
     row(f"quorb-cli {order} piped into quorb-cli --verify -", f"{piped * 1000:.0f} ms",
-        f"quorb-cli {order} > /dev/null: {alone * 1000:.0f} ms", f"{piped / alone:.2f}×")
+        f"quorb-cli {order} > /dev/null: {alone * 1000:.0f} ms", f"{piped / alone:.2f}×", key=order == 10001)
 
 memory = os.sysconf("SC_PAGE_SIZE") * os.sysconf("SC_PHYS_PAGES")
-print(f"Machine: {os.cpu_count()} cores, {memory / 2**30:.0f} GiB; medians of {repetitions} runs.\n")
-print("| figure | measured | baseline in the same run | ratio |")
-print("| --- | --- | --- | --- |")
-for figure, value, baseline, ratio in rows:
-    print(f"| {figure} | {value} | {baseline} | {ratio} |")
+heading = f"Machine: {os.cpu_count()} cores, {memory / 2**30:.0f} GiB; medians of {repetitions} runs.\n"
+
+
+def table(selected):
+    lines = ["| figure | measured | baseline in the same run | ratio |", "| --- | --- | --- | --- |"]
+    lines += [f"| {figure} | {value} | {baseline} | {ratio} |" for figure, value, baseline, ratio, _ in selected]
+    return "\n".join(lines) + "\n"
+
+
+with open(full_table, "w", encoding="utf-8") as out:
+    out.write("# Benchmarks\n\nEvery figure of the last run of `bash bench/run.sh`; the README shows the few\n"
+              "that say what the program is worth.\n\n" + heading + "\n" + table(rows))
+print(heading)
+print(table([r for r in rows if r[4]]), end="")
+print(f"\nEvery figure: {full_table}")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds and runs every benchmark and prints the table for the README.
+# Builds and runs every benchmark, writes every figure to docs/benchmarks.md
+# and prints the table of the few the README shows.
 # Usage: bench/run.sh [--quick]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,4 +12,4 @@ cmake --build --preset release --target benchmarks
 
 source scripts/x11session.sh
 start_x11_session
-python3 bench/report.py build/release "$@"
+python3 bench/report.py build/release docs/benchmarks.md "$@"

@@ -23,9 +23,10 @@ clazy() {
     clazy-standalone -p build/release/compile_commands.json --ignore-dirs='_autogen' "$@" 2>&1 |
         (! grep -E 'warning:|error:')
 }
-mapfile -t qt_sources < <(git ls-files 'main.cpp' 'ui/*.cpp' 'bench/barewindow.cpp')
-mapfile -t qt_tests < <(git ls-files 'tests/spinedit_test.cpp' 'tests/windows_test.cpp' 'tests/about_test.cpp' \
-    'tests/images_test.cpp' 'bench/window_bench.cpp')
+# Every file that includes Qt; the tests' and benchmarks' apart.
+mapfile -t qt_files < <(git grep -lE '^#include <Q' -- '*.cpp')
+mapfile -t qt_sources < <(printf '%s\n' "${qt_files[@]}" | grep -vE '^(tests|bench)/.*_(test|bench)\.cpp$')
+mapfile -t qt_tests < <(printf '%s\n' "${qt_files[@]}" | grep -E '^(tests|bench)/.*_(test|bench)\.cpp$')
 echo "clazy on ${#qt_sources[@]} files of the program and ${#qt_tests[@]} of its Qt tests"
 CLAZY_CHECKS=level2,no-copyable-polymorphic \
     clazy "${qt_sources[@]}" || status=1

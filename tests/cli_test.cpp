@@ -45,7 +45,9 @@ std::vector<char *> argvFor(const std::vector<std::string> &arguments)
 
 // Runs the real tool with `input` on its standard input; standard error goes
 // through a file so that a full pipe on one stream cannot stall the other.
-ToolRun runTool(const std::vector<std::string> &arguments, const std::string &input = {})
+// Standard output is read back, or goes to the file `outputPath`.
+ToolRun runTool(const std::vector<std::string> &arguments, const std::string &input = {},
+                const char *outputPath = nullptr)
 {
     std::vector<char *> argv = argvFor(arguments);
 
@@ -58,9 +60,13 @@ ToolRun runTool(const std::vector<std::string> &arguments, const std::string &in
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fileno(inFile), STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    if (outputPath)
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath, O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fileno(errFile), STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
     pid_t pid;
     EXPECT_EQ(posix_spawn(&pid, QUORB_CLI, &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
@@ -160,9 +166,9 @@ TEST(Cli, TextAndCsvAgreeForEveryWidth)
 
 TEST(Cli, AFailedWriteIsReportedNotSuccess)
 {
-    const int status = std::system(QUORB_CLI " 5 > /dev/full 2>/dev/null");
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const ToolRun run = runTool({"5"}, "", "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot write the square"), std::string::npos) << run.err;
 }
 
 TEST(Cli, HelpGoesToStandardOutput)
@@ -319,14 +325,9 @@ TEST(Cli, HabitsOfACommandLineTool)
     EXPECT_EQ(longArgument.status, 2);
     EXPECT_LT(longArgument.err.size(), 200u) << longArgument.err;
 
-    const int help = std::system(QUORB_CLI " --help >/dev/full 2>/tmp/quorb-cli-help-error");
-    EXPECT_EQ(WEXITSTATUS(help), 1);
-    std::FILE *error = std::fopen("/tmp/quorb-cli-help-error", "r");
-    ASSERT_TRUE(error);
-    const std::string message = readAll(dup(fileno(error)));
-    std::fclose(error);
-    std::remove("/tmp/quorb-cli-help-error");
-    EXPECT_NE(message.find("cannot write the help text"), std::string::npos) << message;
+    const ToolRun help = runTool({"--help"}, "", "/dev/full");
+    EXPECT_EQ(help.status, 1);
+    EXPECT_NE(help.err.find("cannot write the help text"), std::string::npos) << help.err;
 }
 
 struct BadArguments

@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cpack --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
-package=$(ls "$work"/quorb_*_amd64.deb)
+package=$(ls "$work"/quorb_*_"$(dpkg --print-architecture)".deb)
 
 fields=$(dpkg-deb --field "$package" Package Section Depends Maintainer)
 grep -qx 'Package: quorb' <<<"$fields" || { echo "package name: $fields"; exit 1; }

@@ -13,13 +13,17 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${QUORB_IN_SESSION:-}" ]; the
 fi
 
 pids=()
+runtime_dir=
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     if declare -F stop_x11_session >/dev/null; then stop_x11_session; fi
+    wait 2>/dev/null || true
+    if [ -n "$runtime_dir" ]; then rm -rf "$runtime_dir"; fi
 }
 trap cleanup EXIT
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
+launcher=$(dpkg -L at-spi2-core | grep '/at-spi-bus-launcher$' | head -n1)
+"$launcher" --launch-immediately &
 pids+=($!)
 
 log=$(mktemp)
@@ -31,8 +35,8 @@ x11)
     export QT_QPA_PLATFORM=xcb
     ;;
 wayland)
-    XDG_RUNTIME_DIR=$(mktemp -d)
-    export XDG_RUNTIME_DIR
+    runtime_dir=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$runtime_dir
     chmod 700 "$XDG_RUNTIME_DIR"
     weston --backend=headless-backend.so --use-pixman --socket=quorb-test --idle-time=0 >"$log.weston" 2>&1 &
     pids+=($!)

@@ -115,7 +115,8 @@ check("the spin button is at 5 in 3..25",
       (value.currentValue, value.minimumValue, value.maximumValue), (5.0, 3.0, 25.0))
 check("the spin button is labelled Eingabe", spin.name, "Eingabe")
 window = find(app, lambda node: node.name == "Seitenlänge")
-check("the order window is a window", window.getRole() in (pyatspi.ROLE_WINDOW, pyatspi.ROLE_FRAME), True)
+check("the order window is a window",
+      window is not None and window.getRole() in (pyatspi.ROLE_WINDOW, pyatspi.ROLE_FRAME), True)
 
 value.currentValue = 9
 check("set to 9, the table holds the order-9 square", soon(lambda: square_from_table(table), square_from_tool(9)),
