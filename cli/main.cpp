@@ -7,6 +7,7 @@
 #include "squarereader.h"
 
 #include <construct.h>
+#include <errors.h>
 #include <judge.h>
 #include <order.h>
 
@@ -31,8 +32,15 @@ namespace {
 double mebibytesFor(std::int64_t order, Mode mode)
 {
     const double n = double(order);
-    const double bytes = mode == Mode::Square ? 4 * n : n * n / 8 + 7 * 8 * n;
+    const double bytes = mode == Mode::Square ? 4 * n : n * n / 8 + 14 * 8 * n;
     return bytes / (1 << 20) + 1;
+}
+
+// A judging mode ends with 1 only for a square judged not magic; every other
+// failure is 2 there. Printing fails with 1.
+int failureStatus(Mode mode)
+{
+    return mode == Mode::Verify || mode == Mode::Check ? 2 : 1;
 }
 
 // The exit status: 0, or 1 for a square that is not magic.
@@ -124,12 +132,19 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "quorb-cli: %s\n", error.what());
         return 2;
     } catch (const std::bad_alloc &) {
-        std::fprintf(stderr, "quorb-cli: not enough memory for order %lld (about %.0f MiB)\n", static_cast<long long>(order),
-                     mebibytesFor(order, arguments.mode));
-        return 1;
+        if (order == 0)
+            std::fprintf(stderr, "quorb-cli: not enough memory to read the input\n");
+        else
+            std::fprintf(stderr, "quorb-cli: not enough memory for order %lld (about %.0f MiB)\n",
+                         static_cast<long long>(order), mebibytesFor(order, arguments.mode));
+        return failureStatus(arguments.mode);
+    } catch (const square::Error &) {
+        // The library's messages are German, for the windows.
+        std::fprintf(stderr, "quorb-cli: an internal check of the square library failed\n");
+        return failureStatus(arguments.mode);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "quorb-cli: %s\n", error.what());
-        return 1;
+        return failureStatus(arguments.mode);
     }
-    return 1;
+    return failureStatus(arguments.mode);
 }

@@ -2,17 +2,20 @@
 #include "squarereader.h"
 
 #include "inputerror.h"
+#include "numbertext.h"
 #include "quoted.h"
 
-#include <errors.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
 
-#include <array>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #if defined(__linux__)
 #include <fcntl.h>
 #endif
@@ -28,14 +31,38 @@ std::string atLine(std::int64_t line)
 class RowSink
 {
 public:
-    explicit RowSink(const std::function<void(std::int64_t)> &onOrder) : m_onOrder(onOrder) {}
+    RowSink(const std::function<void(std::int64_t)> &onOrder, std::optional<std::uint64_t> inputBytes)
+        : m_onOrder(onOrder), m_inputBytes(inputBytes)
+    {
+    }
 
     bool hasRows() const { return m_judge.has_value(); }
+
+    // The most numbers the row being read may take: refused past it at once.
+    std::size_t longestRow() const
+    {
+        return m_judge ? std::size_t(m_judge->order()) : std::size_t(square::SquareJudge::largestJudgedOrder);
+    }
+    [[noreturn]] void refuseLongRow(std::int64_t line) const
+    {
+        if (m_judge)
+            throw InputError(atLine(line) + "a row of the wrong length: more than " + std::to_string(order())
+                             + " numbers, but the first row has " + std::to_string(order()));
+        throw InputError(atLine(line) + "a row of more than " + std::to_string(longestRow())
+                         + " numbers: squares are judged up to that order");
+    }
 
     void row(std::span<const std::int64_t> cells, std::int64_t line)
     {
         const auto count = std::int64_t(cells.size());
         if (!m_judge) {
+            // A file too short for a large square of this order is refused
+            // before the judge's memory is taken; a small one is read on to
+            // the line where it fails.
+            constexpr std::int64_t largeOrder = 1024;
+            if (count >= largeOrder && m_inputBytes && 2 * std::uint64_t(count) * std::uint64_t(count) - 1 > *m_inputBytes)
+                throw InputError(atLine(line) + "not square: rows of " + std::to_string(count)
+                                 + " numbers, but the input is too short for " + std::to_string(count) + " of them");
             m_onOrder(count);
             m_judge.emplace(count);
         } else if (m_judge->rowsSeen() == order()) {
@@ -45,11 +72,7 @@ public:
         if (count != order())
             throw InputError(atLine(line) + "a row of the wrong length: " + std::to_string(count)
                              + " numbers, but the first row has " + std::to_string(order()));
-        try {
-            m_judge->addRow(cells);
-        } catch (const square::IntegerOverflowError &) {
-            throw InputError(atLine(line) + "out of range: the sums leave the 64-bit integers");
-        }
+        m_judge->addRow(cells);
     }
 
     square::Judgement finish(std::int64_t lastLine)
@@ -66,120 +89,62 @@ private:
     std::int64_t order() const { return m_judge->order(); }
 
     const std::function<void(std::int64_t)> &m_onOrder;
+    std::optional<std::uint64_t> m_inputBytes;
     std::optional<square::SquareJudge> m_judge;
 };
 
 constexpr std::size_t chunkBytes = std::size_t(1) << 20;
 
-// The input in large chunks; a line that spans two chunks is put together.
-class ChunkedInput
+// The input in large chunks. What is left of one chunk, never more than a
+// number's text, moves to the front before the next is read, so no line or
+// token is ever held whole; a newline after the data ends every number.
+class InputBuffer
 {
 public:
-    explicit ChunkedInput(std::FILE *file) : m_file(file), m_buffer(chunkBytes + 1) {}
+    explicit InputBuffer(std::FILE *file) : m_file(file), m_buffer(chunkBytes + longestNumberText + 2) {}
 
-    // Both -1 at the end of the input.
+    // At least `count` bytes from the position on, unless the input ends first.
+    void ensure(std::size_t count)
+    {
+        if (m_end - m_position >= count || m_atEnd)
+            return;
+        const std::size_t kept = m_end - m_position;
+        std::memmove(m_buffer.data(), m_buffer.data() + m_position, kept);
+        m_position = 0;
+        m_end = kept;
+        while (m_end < count && !m_atEnd) {
+            const std::size_t read = std::fread(m_buffer.data() + m_end, 1, m_buffer.size() - 1 - m_end, m_file);
+            if (read == 0) {
+                if (std::ferror(m_file))
+                    throw InputError("cannot read the input: " + std::string(std::strerror(errno)));
+                m_atEnd = true;
+            }
+            m_end += read;
+        }
+        m_buffer[m_end] = '\n';
+    }
+    // The next byte, or -1 at the end of the input.
     int peek()
     {
-        if (m_position == m_end && !refill())
-            return -1;
-        return static_cast<unsigned char>(m_buffer[m_position]);
+        ensure(1);
+        return m_position == m_end ? -1 : static_cast<unsigned char>(m_buffer[m_position]);
     }
-    int get()
-    {
-        const int c = peek();
-        if (c >= 0) {
-            ++m_position;
-            if (c == '\n')
-                ++m_line;
-        }
-        return c;
-    }
-    std::int64_t line() const { return m_line; }
+    bool atEnd() { return peek() < 0; }
 
-    // The next line without its end, or nothing at the end of the input.
-    std::optional<std::string_view> nextLine()
-    {
-        m_joined.clear();
-        for (;;) {
-            if (m_position == m_end && !refill())
-                break;
-            const char *start = m_buffer.data() + m_position;
-            const auto *newline = static_cast<const char *>(std::memchr(start, '\n', m_end - m_position));
-            if (newline) {
-                m_position += std::size_t(newline - start) + 1;
-                ++m_line;
-                if (m_joined.empty())
-                    return std::string_view(start, std::size_t(newline - start));
-                m_joined.append(start, newline);
-                return m_joined;
-            }
-            m_joined.append(start, m_end - m_position);
-            m_position = m_end;
-        }
-        if (m_joined.empty())
-            return std::nullopt;
-        ++m_line;
-        return m_joined;
-    }
+    const char *position() const { return m_buffer.data() + m_position; }
+    const char *end() const { return m_buffer.data() + m_end; }
+    void advanceTo(const char *position) { m_position = std::size_t(position - m_buffer.data()); }
+    void skip(std::size_t count) { m_position += count; }
+    // Bytes available without reading: enough for the next chunk's worth of parsing.
+    std::size_t available() const { return m_end - m_position; }
 
 private:
-    bool refill()
-    {
-        m_position = 0;
-        m_end = std::fread(m_buffer.data(), 1, chunkBytes, m_file);
-        if (m_end == 0 && std::ferror(m_file))
-            throw InputError("cannot read the input: " + std::string(std::strerror(errno)));
-        m_buffer[m_end] = '\n'; // every line handed out is followed by a character that ends a number
-        return m_end > 0;
-    }
-
     std::FILE *m_file;
     std::vector<char> m_buffer;
     std::size_t m_position = 0;
     std::size_t m_end = 0;
-    std::int64_t m_line = 1; // the line being read
-    std::string m_joined;
+    bool m_atEnd = false;
 };
-
-enum class Parsed { Number, NotANumber, OutOfRange };
-
-// A decimal integer with an optional sign, all of [begin, end).
-Parsed parseInteger(const char *begin, const char *end, std::int64_t &value)
-{
-    const bool negative = *begin == '-';
-    if (*begin == '-' || *begin == '+')
-        ++begin;
-    if (begin == end)
-        return Parsed::NotANumber;
-    std::uint64_t magnitude = 0;
-    bool tooLarge = false;
-    for (; begin != end; ++begin) {
-        const auto digit = std::uint64_t(static_cast<unsigned char>(*begin) - '0');
-        if (digit > 9)
-            return Parsed::NotANumber;
-        tooLarge = tooLarge || magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10;
-        magnitude = magnitude * 10 + digit;
-    }
-    const std::uint64_t limit = std::uint64_t(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0);
-    if (tooLarge || magnitude > limit)
-        return Parsed::OutOfRange;
-    value = negative ? std::int64_t(0 - magnitude) : std::int64_t(magnitude);
-    return Parsed::Number;
-}
-
-[[noreturn]] void refuseNumber(Parsed parsed, std::string_view token, std::int64_t line, std::size_t number)
-{
-    const std::string place = "line " + std::to_string(line) + ", number " + std::to_string(number) + ": ";
-    if (parsed == Parsed::NotANumber)
-        throw InputError(place + quoted(token) + " is not a number");
-    throw InputError(place + quoted(token) + " is out of range: numbers are 64-bit integers");
-}
-
-void checkParsed(Parsed parsed, std::string_view token, std::int64_t line, std::size_t number)
-{
-    if (parsed != Parsed::Number) [[unlikely]]
-        refuseNumber(parsed, token, line, number);
-}
 
 constexpr auto separators = [] {
     std::array<bool, 256> table{};
@@ -193,224 +158,328 @@ bool isSeparator(char c)
     return separators[static_cast<unsigned char>(c)];
 }
 
-// The numbers of one line. Lines are followed by a character that is not a
-// digit, so the common number, eighteen digits or fewer, is read in one
+bool endsNumber(char c)
+{
+    return c == '\n' || isSeparator(c);
+}
+
+// Rows of numbers on lines. Numbers of eighteen digits or fewer take one
 // tight loop; anything else takes the careful way.
-void parseLine(std::string_view line, std::int64_t lineNumber, std::vector<std::int64_t> &cells)
-{
-    const char *position = line.data();
-    const char *const end = position + line.size();
-    while (position != end) {
-        if (isSeparator(*position)) {
-            ++position;
-            continue;
-        }
-        const char *const start = position;
-        std::uint64_t value = 0;
-        for (unsigned digit; (digit = unsigned(static_cast<unsigned char>(*position) - '0')) <= 9; ++position)
-            value = value * 10 + digit;
-        if (position - start <= 18 && position != start && (position == end || isSeparator(*position))) {
-            cells.push_back(std::int64_t(value));
-            continue;
-        }
-        while (position != end && !isSeparator(*position))
-            ++position;
-        std::int64_t parsed = 0;
-        checkParsed(parseInteger(start, position, parsed), std::string_view(start, std::size_t(position - start)),
-                    lineNumber, cells.size() + 1);
-        cells.push_back(parsed);
-    }
-}
-
-square::Judgement readText(ChunkedInput &input, RowSink &sink)
-{
-    std::vector<std::int64_t> cells;
-    std::int64_t blankLine = 0; // the first blank line after the rows so far
-    std::int64_t lastLine = 0;
-    while (const auto line = input.nextLine()) {
-        const std::int64_t lineNumber = input.line() - 1;
-        lastLine = lineNumber;
-        cells.clear();
-        parseLine(*line, lineNumber, cells);
-        if (cells.empty()) {
-            if (sink.hasRows() && !blankLine)
-                blankLine = lineNumber;
-            continue;
-        }
-        if (blankLine)
-            throw InputError(atLine(blankLine) + "an empty line inside the square");
-        sink.row(cells, lineNumber);
-    }
-    return sink.finish(lastLine);
-}
-
-// Just enough JSON for a square: an array of arrays of integers, alone or as
-// the member "rows" of an object whose other members are skipped.
-class JsonSquare
+class TextSquare
 {
 public:
-    JsonSquare(ChunkedInput &input, RowSink &sink) : m_input(input), m_sink(sink) {}
+    TextSquare(InputBuffer &input, RowSink &sink) : m_input(input), m_sink(sink) {}
 
     square::Judgement read()
     {
-        skipSpace();
-        if (m_input.peek() == '{')
-            readObject();
-        else
-            readRows();
-        skipSpace();
-        if (m_input.peek() >= 0)
-            fail("more after the end of the JSON value");
-        return m_sink.finish(m_input.line());
+        for (;;) {
+            m_input.ensure(longestNumberText + 1);
+            if (m_input.available() == 0)
+                break;
+            const char *position = m_input.position();
+            // Numbers within the bytes at hand, each known to end before them.
+            const char *const safeEnd = m_input.end() - std::min(m_input.available(), longestNumberText);
+            const char *const end = m_input.end();
+            do {
+                const char c = *position;
+                if (c == '\n') {
+                    endLine();
+                    ++position;
+                } else if (isSeparator(c)) {
+                    ++position;
+                } else {
+                    position = readNumber(position, end);
+                }
+            } while (position < safeEnd);
+            m_input.advanceTo(position);
+        }
+        if (!m_cells.empty())
+            endLine();
+        return m_sink.finish(m_lastLine);
     }
 
 private:
-    [[noreturn]] void fail(const std::string &problem) { throw InputError(atLine(m_input.line()) + problem); }
-
-    void skipSpace()
+    const char *readNumber(const char *start, const char *end)
     {
-        for (int c = m_input.peek(); c == ' ' || c == '\t' || c == '\n' || c == '\r'; c = m_input.peek())
-            m_input.get();
+        if (m_cells.size() == m_sink.longestRow())
+            m_sink.refuseLongRow(m_line);
+        const char *position = start;
+        std::uint64_t value = 0;
+        for (unsigned digit; (digit = unsigned(static_cast<unsigned char>(*position) - '0')) <= 9; ++position)
+            value = value * 10 + digit;
+        if (position - start <= 18 && position != start && endsNumber(*position)) {
+            m_cells.push_back(std::int64_t(value));
+            return position;
+        }
+        position = start;
+        while (position != end && !endsNumber(*position) && std::size_t(position - start) <= longestNumberText)
+            ++position;
+        const std::string_view text(start, std::size_t(position - start));
+        m_cells.push_back(parseNumberText(text, m_line, m_cells.size() + 1));
+        return position;
     }
 
-    void expect(char wanted)
+    void endLine()
     {
-        skipSpace();
-        const int c = m_input.get();
-        if (c != wanted)
-            fail(std::string("'") + wanted + "' expected in the JSON, found " + (c < 0 ? "the end" : quoted(std::string(1, char(c)))));
+        m_lastLine = m_line;
+        if (m_cells.empty()) {
+            if (m_sink.hasRows() && !m_blankLine)
+                m_blankLine = m_line;
+        } else {
+            if (m_blankLine)
+                throw InputError(atLine(m_blankLine) + "an empty line inside the square");
+            m_sink.row(m_cells, m_line);
+            m_cells.clear();
+        }
+        ++m_line;
     }
 
-    std::string readString()
-    {
-        expect('"');
-        std::string text;
-        for (int c = m_input.get(); c != '"'; c = m_input.get()) {
-            if (c < 0)
-                fail("a JSON string that does not end");
-            if (c == '\\')
-                c = m_input.get();
-            text.push_back(char(c));
-        }
-        return text;
-    }
-
-    void readObject()
-    {
-        expect('{');
-        bool rowsSeen = false;
-        skipSpace();
-        if (m_input.peek() == '}') {
-            m_input.get();
-            fail("empty: the JSON object has no \"rows\"");
-        }
-        for (;;) {
-            const std::string key = readString();
-            expect(':');
-            if (key == "rows") {
-                readRows();
-                rowsSeen = true;
-            } else {
-                skipValue();
-            }
-            skipSpace();
-            const int c = m_input.get();
-            if (c == '}')
-                break;
-            if (c != ',')
-                fail("',' or '}' expected in the JSON object");
-        }
-        if (!rowsSeen)
-            fail("empty: the JSON object has no \"rows\"");
-    }
-
-    // Scalars, and arrays or objects by their brackets. A scalar ends at the
-    // comma or bracket after it, which stays for the caller; a string or a
-    // bracketed value ends with its own last character.
-    void skipValue()
-    {
-        skipSpace();
-        int depth = 0;
-        for (;;) {
-            const int c = m_input.peek();
-            if (c < 0)
-                fail("the JSON ends inside a value");
-            if (c == '"') {
-                readString();
-            } else if (c == '[' || c == '{') {
-                m_input.get();
-                ++depth;
-            } else if (c == ']' || c == '}') {
-                if (depth == 0)
-                    return;
-                m_input.get();
-                --depth;
-            } else if (c == ',' && depth == 0) {
-                return;
-            } else {
-                m_input.get();
-            }
-            if (depth == 0 && (c == '"' || c == ']' || c == '}'))
-                return;
-        }
-    }
-
-    void readRows()
-    {
-        expect('[');
-        skipSpace();
-        if (m_input.peek() == ']') {
-            m_input.get();
-            return;
-        }
-        for (;;) {
-            readRow();
-            skipSpace();
-            const int c = m_input.get();
-            if (c == ']')
-                return;
-            if (c != ',')
-                fail("',' or ']' expected between the rows");
-        }
-    }
-
-    void readRow()
-    {
-        expect('[');
-        const std::int64_t line = m_input.line();
-        m_cells.clear();
-        skipSpace();
-        if (m_input.peek() == ']') {
-            m_input.get();
-            fail("an empty row");
-        }
-        for (;;) {
-            skipSpace();
-            m_token.clear();
-            for (int c = m_input.peek(); c >= 0 && c != ',' && c != ']' && c != ' ' && c != '\n' && c != '\r'
-                 && c != '\t';
-                 c = m_input.peek())
-                m_token.push_back(char(m_input.get()));
-            std::int64_t value = 0;
-            checkParsed(m_token.empty() ? Parsed::NotANumber
-                                        : parseInteger(m_token.data(), m_token.data() + m_token.size(), value),
-                        m_token, m_input.line(), m_cells.size() + 1);
-            m_cells.push_back(value);
-            skipSpace();
-            const int c = m_input.get();
-            if (c == ']')
-                break;
-            if (c != ',')
-                fail("',' or ']' expected between the numbers");
-        }
-        m_sink.row(m_cells, line);
-    }
-
-    ChunkedInput &m_input;
+    InputBuffer &m_input;
     RowSink &m_sink;
     std::vector<std::int64_t> m_cells;
-    std::string m_token;
+    std::int64_t m_line = 1;
+    std::int64_t m_lastLine = 0;
+    std::int64_t m_blankLine = 0; // the first blank line after the rows so far
 };
+
+// RapidJSON's view of the input: bytes one at a time, lines counted. A
+// number outside strings is refused as soon as it is longer than any 64-bit
+// integer's text.
+class JsonStream
+{
+public:
+    using Ch = char;
+
+    explicit JsonStream(InputBuffer &input) : m_input(input) {}
+
+    Ch Peek() const
+    {
+        const int c = m_input.peek();
+        return c < 0 ? '\0' : char(c);
+    }
+    Ch Take()
+    {
+        const int c = m_input.peek();
+        if (c < 0)
+            return '\0';
+        m_input.skip(1);
+        ++m_offset;
+        follow(char(c));
+        return char(c);
+    }
+    std::size_t Tell() const { return m_offset; }
+    std::int64_t line() const { return m_line; }
+
+    // Not used for reading.
+    Ch *PutBegin() { return nullptr; }
+    void Put(Ch) {}
+    void Flush() {}
+    std::size_t PutEnd(Ch *) { return 0; }
+
+private:
+    void follow(char c)
+    {
+        if (c == '\n')
+            ++m_line;
+        if (m_inString) {
+            m_inString = m_escaped || c != '"';
+            m_escaped = !m_escaped && c == '\\';
+            return;
+        }
+        m_inString = c == '"';
+        const bool numberCharacter = (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+        if (!numberCharacter) {
+            m_number.clear();
+            return;
+        }
+        m_number.push_back(c);
+        if (m_number.size() > longestNumberText)
+            throw InputError(atLine(m_line) + quoted(m_number.substr(0, longestNumberText))
+                             + "... is too long for a 64-bit integer");
+    }
+
+    InputBuffer &m_input;
+    std::size_t m_offset = 0;
+    std::int64_t m_line = 1;
+    bool m_inString = false;
+    bool m_escaped = false;
+    std::string m_number;
+};
+
+// RapidJSON keeps the string or number being read, and its nesting, on a
+// stack: bounded here, so that no string holds the whole input.
+class BoundedAllocator
+{
+public:
+    static constexpr bool kNeedFree = true;
+    static constexpr std::size_t limit = std::size_t(16) << 20;
+
+    void *Malloc(std::size_t size) { return size ? checked(std::malloc(size), size) : nullptr; }
+    void *Realloc(void *block, std::size_t, std::size_t size)
+    {
+        if (size == 0) {
+            std::free(block);
+            return nullptr;
+        }
+        return checked(std::realloc(block, size), size);
+    }
+    static void Free(void *block) { std::free(block); }
+
+private:
+    static void *checked(void *block, std::size_t size)
+    {
+        if (size > limit) {
+            std::free(block);
+            throw InputError("a JSON string, or nesting, larger than 16 MiB: not part of a square");
+        }
+        if (!block)
+            throw std::bad_alloc();
+        return block;
+    }
+};
+
+// The square in JSON, read as RapidJSON hands out its parts: an array of
+// rows of integers, alone or as the member "rows" of an object whose other
+// members are skipped, whatever they hold.
+class JsonSquare
+{
+public:
+    JsonSquare(InputBuffer &input, RowSink &sink) : m_stream(input), m_sink(sink) {}
+
+    square::Judgement read()
+    {
+        BoundedAllocator allocator;
+        rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, BoundedAllocator> reader(&allocator);
+        constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+        const rapidjson::ParseResult result = reader.Parse<flags>(m_stream, *this);
+        if (!m_problem.empty())
+            throw InputError(m_problem);
+        if (result.IsError())
+            throw InputError(atLine(m_stream.line()) + "not valid JSON: " + rapidjson::GetParseError_En(result.Code()));
+        if (m_rowsDepth == notYet)
+            throw InputError("empty: the JSON object has no \"rows\"");
+        return m_sink.finish(m_stream.line());
+    }
+
+    // RapidJSON's handler.
+    bool Null() { return scalar(); }
+    bool Bool(bool) { return scalar(); }
+    bool Int(int) { return scalar(); }
+    bool Uint(unsigned) { return scalar(); }
+    bool Int64(std::int64_t) { return scalar(); }
+    bool Uint64(std::uint64_t) { return scalar(); }
+    bool Double(double) { return scalar(); }
+    bool String(const char *, rapidjson::SizeType, bool) { return scalar(); }
+    bool RawNumber(const char *text, rapidjson::SizeType length, bool)
+    {
+        if (!inRow())
+            return scalar();
+        if (m_cells.size() == m_sink.longestRow())
+            m_sink.refuseLongRow(m_stream.line());
+        m_cells.push_back(parseNumberText({text, length}, m_stream.line(), m_cells.size() + 1, JsonNumber::Allowed));
+        return true;
+    }
+    bool Key(const char *text, rapidjson::SizeType length, bool)
+    {
+        if (m_depth != 1 || !m_topIsObject)
+            return true;
+        m_nextIsRows = std::string_view(text, length) == "rows";
+        if (m_nextIsRows && m_rowsDepth != notYet)
+            return fail("a second \"rows\" in the JSON object");
+        return true;
+    }
+    bool StartObject()
+    {
+        if (m_depth == 0)
+            m_topIsObject = true;
+        else if (!skipping())
+            return fail(inRow() ? "a number expected in the row, found an object" : "a row expected, found an object");
+        return enter();
+    }
+    bool EndObject(rapidjson::SizeType)
+    {
+        --m_depth;
+        return true;
+    }
+    bool StartArray()
+    {
+        if (m_depth == 0 || (m_depth == 1 && m_topIsObject && m_nextIsRows)) {
+            m_rowsDepth = m_depth + 1;
+            m_nextIsRows = false;
+        } else if (inRows()) {
+            m_rowLine = m_stream.line();
+            m_cells.clear();
+        } else if (!skipping()) {
+            return fail("a number expected in the row, found an array");
+        }
+        return enter();
+    }
+    bool EndArray(rapidjson::SizeType)
+    {
+        if (inRow()) {
+            if (m_cells.empty())
+                return fail("an empty row");
+            m_sink.row(m_cells, m_rowLine);
+        }
+        if (m_depth == m_rowsDepth)
+            m_rowsDone = true;
+        --m_depth;
+        return true;
+    }
+
+private:
+    static constexpr std::size_t notYet = std::size_t(-1);
+    static constexpr std::size_t deepest = 1000;
+
+    // Where the parser stands: in the array of rows, in a row, or in a member to skip.
+    bool inRows() const { return m_rowsDepth != notYet && !m_rowsDone && m_depth == m_rowsDepth; }
+    bool inRow() const { return m_rowsDepth != notYet && !m_rowsDone && m_depth == m_rowsDepth + 1; }
+    bool skipping() const { return !inRows() && !inRow() && !(m_depth == 1 && m_nextIsRows); }
+
+    bool scalar()
+    {
+        if (m_depth == 0)
+            return fail("a JSON array or object expected");
+        if (inRows())
+            return fail("a row expected in the JSON, found something else");
+        if (inRow())
+            return fail("a number expected in the row, found something else");
+        if (m_depth == 1 && m_nextIsRows)
+            return fail("\"rows\" is not an array");
+        return true;
+    }
+    bool enter()
+    {
+        if (++m_depth > deepest)
+            return fail("the JSON is nested deeper than " + std::to_string(deepest) + " levels");
+        return true;
+    }
+    bool fail(const std::string &problem)
+    {
+        m_problem = atLine(m_stream.line()) + problem;
+        return false;
+    }
+
+    JsonStream m_stream;
+    RowSink &m_sink;
+    std::size_t m_depth = 0;
+    bool m_topIsObject = false;
+    bool m_nextIsRows = false;
+    std::size_t m_rowsDepth = notYet;
+    bool m_rowsDone = false;
+    std::int64_t m_rowLine = 0;
+    std::vector<std::int64_t> m_cells;
+    std::string m_problem;
+};
+
+// A regular file's size: a square larger than it is refused before it is judged.
+std::optional<std::uint64_t> regularFileSize(std::FILE *input)
+{
+    struct stat status = {};
+    if (fstat(fileno(input), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return std::uint64_t(status.st_size);
+}
 
 // A square piped in from another program crosses the pipe in its default
 // 64 KiB pieces, a switch between the programs for each; a larger pipe saves
@@ -422,17 +491,33 @@ void enlargePipe([[maybe_unused]] std::FILE *input)
 #endif
 }
 
+bool isSpace(int c)
+{
+    return c == '\n' || c == '\r' || c == ' ' || c == '\t';
+}
+
 } // namespace
 
 square::Judgement readAndJudge(std::FILE *input, const std::function<void(std::int64_t)> &onOrder)
 {
     enlargePipe(input);
-    ChunkedInput chunks(input);
-    RowSink sink(onOrder);
-    // Leading blank lines tell nothing; the first character tells JSON from rows.
-    while (chunks.peek() == '\n' || chunks.peek() == '\r' || chunks.peek() == ' ' || chunks.peek() == '\t')
-        chunks.get();
-    if (chunks.peek() == '[' || chunks.peek() == '{')
-        return JsonSquare(chunks, sink).read();
-    return readText(chunks, sink);
+    InputBuffer buffer(input);
+    RowSink sink(onOrder, regularFileSize(input));
+    // Spreadsheets and editors on Windows start their UTF-8 with a byte order mark.
+    buffer.ensure(3);
+    if (std::string_view(buffer.position(), std::min<std::size_t>(buffer.available(), 3)) == "\xEF\xBB\xBF")
+        buffer.skip(3);
+    // The first character after blanks tells JSON from rows; the rows' reader counts the lines itself.
+    std::size_t blanks = 0;
+    for (;; ++blanks) {
+        buffer.ensure(blanks + 1);
+        if (blanks == buffer.available() || !isSpace(static_cast<unsigned char>(buffer.position()[blanks])))
+            break;
+        if (blanks + 1 == chunkBytes) // blanks alone, a chunk of them: rows' reader goes on
+            break;
+    }
+    const char first = blanks < buffer.available() ? buffer.position()[blanks] : '\0';
+    if (first == '[' || first == '{')
+        return JsonSquare(buffer, sink).read();
+    return TextSquare(buffer, sink).read();
 }

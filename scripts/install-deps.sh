@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config rapidjson-dev
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-base-private-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb openbox xdotool x11-utils xclip imagemagick

@@ -1,69 +1,71 @@
 // SPDX-License-Identifier: MIT
 #include "judge.h"
 
-#include "checked.h"
+#include "errors.h"
 
-#include <limits>
+#include <cstdlib>
+#include <new>
 #include <random>
 
 namespace square {
 
 namespace {
 
-constexpr std::uint64_t prime = (std::uint64_t(1) << 61) - 1;
+constexpr std::uint64_t mersenne61 = (std::uint64_t(1) << 61) - 1;
+constexpr std::uint64_t below62 = (std::uint64_t(1) << 62) - 57; // the largest prime below 2^62
 
-std::uint64_t reduce(std::uint64_t value)
-{
-    value = (value & prime) + (value >> 61);
-    return value >= prime ? value - prime : value;
-}
+#if defined(__SIZEOF_INT128__)
+__extension__ typedef unsigned __int128 Wide;
+#endif
 
-// a·b mod 2^61 − 1 for a, b below it. Without 128-bit integers, a = ah·2^31 + al
-// and b likewise, and 2^61 ≡ 1 folds the high parts.
-std::uint64_t multiplyModPrime(std::uint64_t a, std::uint64_t b)
+// a·b mod p for a, b below p, for the two primes, each folded by its own form:
+// 2^61 ≡ 1 modulo the first, 2^62 ≡ 57 modulo the second.
+std::uint64_t multiplyModPrime(std::uint64_t a, std::uint64_t b, std::uint64_t prime)
 {
 #if defined(__SIZEOF_INT128__)
-    __extension__ typedef unsigned __int128 Wide;
     const Wide product = Wide(a) * b;
-    return reduce((std::uint64_t(product) & prime) + std::uint64_t(product >> 61));
+    if (prime == mersenne61) {
+        const std::uint64_t folded = (std::uint64_t(product) & mersenne61) + std::uint64_t(product >> 61);
+        return folded >= mersenne61 ? folded - mersenne61 : folded;
+    }
+    constexpr std::uint64_t low62 = (std::uint64_t(1) << 62) - 1;
+    Wide folded = (product >> 62) * 57 + (product & low62);
+    folded = (folded >> 62) * 57 + (folded & low62);
+    auto result = std::uint64_t(folded);
+    while (result >= prime)
+        result -= prime;
+    return result;
 #else
-    constexpr std::uint64_t low31 = (std::uint64_t(1) << 31) - 1;
-    constexpr std::uint64_t low30 = (std::uint64_t(1) << 30) - 1;
-    const std::uint64_t ah = a >> 31, al = a & low31;
-    const std::uint64_t bh = b >> 31, bl = b & low31;
-    const std::uint64_t middle = ah * bl + al * bh;
-    return reduce((ah * bh << 1) + (middle >> 30) + ((middle & low30) << 31) + al * bl);
+    // Doubling and adding: both primes are below 2^63, so no sum overflows.
+    std::uint64_t result = 0;
+    for (; b != 0; b >>= 1) {
+        if (b & 1)
+            result = result + a >= prime ? result + a - prime : result + a;
+        a = a + a >= prime ? a + a - prime : a + a;
+    }
+    return result;
 #endif
 }
 
-std::uint64_t residue(std::int64_t value)
-{
-    const std::int64_t remainder = value % std::int64_t(prime);
-    return std::uint64_t(remainder < 0 ? remainder + std::int64_t(prime) : remainder);
-}
-
-std::uint64_t addModPrime(std::uint64_t a, std::uint64_t b)
+std::uint64_t addModPrime(std::uint64_t a, std::uint64_t b, std::uint64_t prime)
 {
     const std::uint64_t sum = a + b;
     return sum >= prime ? sum - prime : sum;
 }
 
-} // namespace
-
-void SquareJudge::prefetchBit(std::int64_t value, std::uint64_t cellCount) const
+std::uint64_t residue(std::int64_t value, std::uint64_t prime)
 {
-#if defined(__GNUC__)
-    if (value >= 1 && std::uint64_t(value) <= cellCount)
-        __builtin_prefetch(&m_seen[std::size_t((std::uint64_t(value) - 1) / 64)], 1);
-#else
-    (void)value;
-    (void)cellCount;
-#endif
+    const std::int64_t remainder = value % std::int64_t(prime);
+    return std::uint64_t(remainder < 0 ? remainder + std::int64_t(prime) : remainder);
 }
 
-namespace {
+std::uint64_t randomBase(std::uint64_t prime)
+{
+    std::random_device entropy;
+    return 2 + (std::uint64_t(entropy()) << 32 | entropy()) % (prime - 3);
+}
 
-Judgement::Lines firstMiss(const std::vector<std::int64_t> &sums, std::int64_t target)
+Judgement::Lines firstMiss(const std::vector<Int128> &sums, Int128 target)
 {
     for (std::size_t i = 0; i < sums.size(); ++i) {
         if (sums[i] != target)
@@ -74,77 +76,49 @@ Judgement::Lines firstMiss(const std::vector<std::int64_t> &sums, std::int64_t t
 
 } // namespace
 
+void SquareJudge::FreeBitmap::operator()(std::uint64_t *words) const
+{
+    std::free(words);
+}
+
 SquareJudge::SquareJudge(std::int64_t order)
     : m_order(order)
 {
-    if (order < 1)
+    m_fingerprints[0].prime = mersenne61;
+    m_fingerprints[1].prime = below62;
+    if (order < 1 || order > largestJudgedOrder)
         throw RangeCheckError();
     const auto n = std::size_t(order);
     m_columnSums.assign(n, 0);
     m_diagonalSums.assign(n, 0);
     m_antiDiagonalSums.assign(n, 0);
-    const auto cellCount = std::uint64_t(checkedMul(order, order));
-    m_seen.assign(std::size_t(cellCount / 64 + 1), 0);
+    // calloc takes large blocks straight from the system, whose pages are
+    // zero and cost memory only once written.
+    const std::size_t words = n * n / 64 + 1;
+    m_seen.reset(static_cast<std::uint64_t *>(std::calloc(words, sizeof(std::uint64_t))));
+    if (!m_seen)
+        throw std::bad_alloc();
 
-    std::random_device entropy;
-    m_base = 2 + (std::uint64_t(entropy()) << 32 | entropy()) % (prime - 3);
-    m_powers.resize(n);
-    std::uint64_t power = 1;
-    for (std::uint64_t &p : m_powers) {
-        p = power;
-        power = multiplyModPrime(power, m_base);
+    for (Fingerprints &print : m_fingerprints) {
+        print.base = randomBase(print.prime);
+        print.powers.resize(n);
+        std::uint64_t power = 1;
+        for (std::uint64_t &p : print.powers) {
+            p = power;
+            power = multiplyModPrime(power, print.base, print.prime);
+        }
+        print.forward.assign(n, 0);
+        print.backward.assign(n, 0);
     }
-    m_forward.assign(n, 0);
-    m_backward.assign(n, 0);
     m_judgement.order = order;
 }
 
 SquareJudge::~SquareJudge() = default;
 
-template<bool Checked>
-std::int64_t SquareJudge::addSums(std::span<const std::int64_t> cells)
+void SquareJudge::markSeen(std::span<const std::int64_t> cells)
 {
-    const auto add = [](std::int64_t a, std::int64_t b) { return Checked ? checkedAdd(a, b) : a + b; };
-    const std::size_t n = cells.size();
-    const auto y = std::size_t(m_row);
-    std::size_t diagonal = (n - y % n) % n; // (x − y) mod N at x = 0
-    std::size_t antiDiagonal = y % n;       // (x + y) mod N at x = 0
-    std::int64_t rowSum = 0;
-    for (std::size_t x = 0; x < n; ++x) {
-        const std::int64_t value = cells[x];
-        rowSum = add(rowSum, value);
-        m_columnSums[x] = add(m_columnSums[x], value);
-        m_diagonalSums[diagonal] = add(m_diagonalSums[diagonal], value);
-        m_antiDiagonalSums[antiDiagonal] = add(m_antiDiagonalSums[antiDiagonal], value);
-        if (++diagonal == n)
-            diagonal = 0;
-        if (++antiDiagonal == n)
-            antiDiagonal = 0;
-    }
-    return rowSum;
-}
-
-void SquareJudge::addRow(std::span<const std::int64_t> cells)
-{
-    const std::int64_t N = m_order;
-    if (std::int64_t(cells.size()) != N || m_row == N)
-        throw RangeCheckError();
-    const std::int64_t y = m_row;
-
-    // While no number is larger than this, no sum of N of them can overflow.
-    const std::int64_t safeMagnitude = std::numeric_limits<std::int64_t>::max() / N;
-    for (const std::int64_t value : cells)
-        m_allSmall = m_allSmall && value <= safeMagnitude && value >= -safeMagnitude;
-    const std::int64_t rowSum = m_allSmall ? addSums<false>(cells) : addSums<true>(cells);
-
-    const auto cellCount = std::uint64_t(N) * std::uint64_t(N);
-    // The numbers of a row lie far apart in the bitmap: its words are asked
-    // for well ahead, so that the misses overlap instead of queueing.
-    constexpr std::size_t lookAhead = 16;
-    for (std::size_t x = 0; x < cells.size(); ++x) {
-        if (x + lookAhead < cells.size())
-            prefetchBit(cells[x + lookAhead], cellCount);
-        const std::int64_t value = cells[x];
+    const auto cellCount = std::uint64_t(m_order) * std::uint64_t(m_order);
+    for (const std::int64_t value : cells) {
         if (value < 1 || std::uint64_t(value) > cellCount) {
             m_normal = false;
             continue;
@@ -155,21 +129,48 @@ void SquareJudge::addRow(std::span<const std::int64_t> cells)
         m_normal = m_normal && !(word & mask);
         word |= mask;
     }
+}
+
+void SquareJudge::addRow(std::span<const std::int64_t> cells)
+{
+    const std::int64_t N = m_order;
+    if (std::int64_t(cells.size()) != N || m_row == N)
+        throw RangeCheckError();
+    const std::int64_t y = m_row;
+    const auto n = std::size_t(N);
+
+    std::size_t diagonal = (n - std::size_t(y) % n) % n; // (x − y) mod N at x = 0
+    std::size_t antiDiagonal = std::size_t(y) % n;       // (x + y) mod N at x = 0
+    Int128 rowSum;
+    for (std::size_t x = 0; x < n; ++x) {
+        const std::int64_t value = cells[x];
+        rowSum += value;
+        m_columnSums[x] += value;
+        m_diagonalSums[diagonal] += value;
+        m_antiDiagonalSums[antiDiagonal] += value;
+        if (++diagonal == n)
+            diagonal = 0;
+        if (++antiDiagonal == n)
+            antiDiagonal = 0;
+    }
+    markSeen(cells);
 
     // Fingerprints for associativity: the upper half of the rows forwards,
     // Σ a[x]·r^x, the lower half backwards, Σ a[x]·r^(N−1−x) by Horner's rule.
-    const auto n = std::size_t(N);
-    if (2 * y + 1 <= N) {
-        std::uint64_t forward = 0;
-        for (std::size_t x = 0; x < n; ++x)
-            forward = addModPrime(forward, multiplyModPrime(residue(cells[x]), m_powers[x]));
-        m_forward[std::size_t(y)] = forward;
-    }
-    if (2 * y + 1 >= N) {
-        std::uint64_t backward = 0;
-        for (const std::int64_t value : cells)
-            backward = addModPrime(multiplyModPrime(backward, m_base), residue(value));
-        m_backward[std::size_t(y)] = backward;
+    for (Fingerprints &print : m_fingerprints) {
+        const std::uint64_t p = print.prime;
+        if (2 * y + 1 <= N) {
+            std::uint64_t forward = 0;
+            for (std::size_t x = 0; x < n; ++x)
+                forward = addModPrime(forward, multiplyModPrime(residue(cells[x], p), print.powers[x], p), p);
+            print.forward[std::size_t(y)] = forward;
+        }
+        if (2 * y + 1 >= N) {
+            std::uint64_t backward = 0;
+            for (const std::int64_t value : cells)
+                backward = addModPrime(multiplyModPrime(backward, print.base, p), residue(value, p), p);
+            print.backward[std::size_t(y)] = backward;
+        }
     }
 
     if (y == 0)
@@ -194,7 +195,7 @@ Judgement SquareJudge::judgement() const
     const std::int64_t N = m_order;
     const auto n = std::size_t(N);
     Judgement result = m_judgement;
-    const std::int64_t S = result.sum;
+    const Int128 S = result.sum;
     result.columns = firstMiss(m_columnSums, S);
     if (m_diagonalSums[0] != S)
         result.diagonals = {false, 1, m_diagonalSums[0]};
@@ -205,15 +206,18 @@ Judgement SquareJudge::judgement() const
         && firstMiss(m_antiDiagonalSums, S).allHitTheSum;
 
     // Associative: row y plus row N−1−y reversed is the constant 2S/N in every place.
-    const std::int64_t doubled = checkedMul(S, std::int64_t(2));
-    result.associative = doubled % N == 0;
-    if (result.associative) {
+    const Int128::Division constant = (S + S).dividedBy(std::uint64_t(N));
+    result.associative = constant.remainder == 0;
+    for (const Fingerprints &print : m_fingerprints) {
+        if (!result.associative)
+            break;
+        const std::uint64_t p = print.prime;
         std::uint64_t powerSum = 0;
-        for (const std::uint64_t power : m_powers)
-            powerSum = addModPrime(powerSum, power);
-        const std::uint64_t expected = multiplyModPrime(residue(doubled / N), powerSum);
+        for (const std::uint64_t power : print.powers)
+            powerSum = addModPrime(powerSum, power, p);
+        const std::uint64_t expected = multiplyModPrime(constant.quotient.modulo(p), powerSum, p);
         for (std::size_t y = 0; 2 * y + 1 <= n && result.associative; ++y)
-            result.associative = addModPrime(m_forward[y], m_backward[n - 1 - y]) == expected;
+            result.associative = addModPrime(print.forward[y], print.backward[n - 1 - y], p) == expected;
     }
     return result;
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "int128.h"
+
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -16,11 +19,11 @@ struct Judgement
     {
         bool allHitTheSum = true;
         std::int64_t firstMiss = 0;
-        std::int64_t missSum = 0;
+        Int128 missSum;
     };
 
     std::int64_t order = 0;
-    std::int64_t sum = 0;
+    Int128 sum;
     Lines rows;
     Lines columns;
     Lines diagonals;
@@ -33,15 +36,22 @@ struct Judgement
 
 // Judges a square row by row, keeping O(N) sums and a bitmap of N² bits for
 // normality, so that squares larger than memory can be judged as they stream
-// past. Sums are exact: one that would leave 64 bits raises
-// IntegerOverflowError. Associativity is decided through polynomial
-// fingerprints of the rows modulo a 61-bit prime, random per judge: a wrong
-// "yes" has a chance below N / 2^61.
+// past; the bitmap takes memory only where the numbers fall. Sums are exact
+// for any 64-bit numbers: they are kept in 128 bits. Associativity is decided
+// through polynomial fingerprints of the rows modulo two primes above 2^61
+// with random bases: two cells a, a' and the constant c of a pair differ by
+// less than 2^65 from a + a' = c, so agreement modulo both primes is equality
+// cell by cell, and a wrong "yes" needs both random bases to hit a root of a
+// nonzero polynomial of degree below N: a chance below (N / 2^61)².
 class SquareJudge
 {
 public:
-    explicit SquareJudge(std::int64_t order); // order ≥ 1
+    explicit SquareJudge(std::int64_t order); // 1 ≤ order ≤ largestJudgedOrder
     ~SquareJudge();
+
+    // Orders beyond this would take more than 32 MiB for their sums and
+    // fingerprints alone; their text would be hundreds of gigabytes.
+    static constexpr std::int64_t largestJudgedOrder = std::int64_t(1) << 18;
 
     // The next row, N numbers; at most N rows.
     void addRow(std::span<const std::int64_t> cells);
@@ -53,25 +63,33 @@ public:
     // After all N rows.
     Judgement judgement() const;
 
+    // Polynomial fingerprints of rows modulo one prime.
+    struct Fingerprints
+    {
+        std::uint64_t prime = 0;
+        std::uint64_t base = 0;            // r, drawn at random
+        std::vector<std::uint64_t> powers; // r^x mod p
+        std::vector<std::uint64_t> forward;  // Σ a[y][x] r^x, the upper half of the rows
+        std::vector<std::uint64_t> backward; // Σ a[y][x] r^(N−1−x), the lower half
+    };
+
 private:
-    template<bool Checked>
-    std::int64_t addSums(std::span<const std::int64_t> cells);
-    void prefetchBit(std::int64_t value, std::uint64_t cellCount) const;
+    void markSeen(std::span<const std::int64_t> cells);
 
     std::int64_t m_order;
     std::int64_t m_row = 0;
     Judgement m_judgement;
-    std::vector<std::int64_t> m_columnSums;
-    std::vector<std::int64_t> m_diagonalSums;     // broken diagonals down to the right, by (x − y) mod N
-    std::vector<std::int64_t> m_antiDiagonalSums; // down to the left, by (x + y) mod N
-    std::vector<std::uint64_t> m_seen;
+    std::vector<Int128> m_columnSums;
+    std::vector<Int128> m_diagonalSums;     // broken diagonals down to the right, by (x − y) mod N
+    std::vector<Int128> m_antiDiagonalSums; // down to the left, by (x + y) mod N
+    struct FreeBitmap
+    {
+        void operator()(std::uint64_t *words) const;
+    };
+    std::unique_ptr<std::uint64_t[], FreeBitmap> m_seen; // zero pages until written
     bool m_normal = true;
-    bool m_allSmall = true;
-    std::uint64_t m_base = 0;            // r, drawn at random
-    std::vector<std::uint64_t> m_powers; // r^x mod p
-    std::vector<std::uint64_t> m_forward;  // Σ a[y][x] r^x, the upper half of the rows
-    std::vector<std::uint64_t> m_backward; // Σ a[y][x] r^(N−1−x), the lower half
-    std::vector<std::int64_t> m_widened;   // a row of 32-bit cells, as 64-bit numbers
+    Fingerprints m_fingerprints[2];
+    std::vector<std::int64_t> m_widened; // a row of 32-bit cells, as 64-bit numbers
 };
 
 } // namespace square

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -180,12 +181,12 @@ TEST(Cli, HelpGoesToStandardOutput)
 }
 
 // The judgement in the order the tool writes it, for a compact table.
-std::string judgement(int order, long long sum, const std::string &rows, const std::string &columns,
+std::string judgement(int order, const std::string &sum, const std::string &rows, const std::string &columns,
                       const std::string &diagonals, bool normal, bool pandiagonal, bool associative)
 {
     const auto yesNo = [](bool value) { return std::string(value ? "yes" : "no"); };
     const bool magic = rows == "yes" && columns == "yes" && diagonals == "yes";
-    return "order: " + std::to_string(order) + "\nsum: " + std::to_string(sum) + "\nrows: " + rows
+    return "order: " + std::to_string(order) + "\nsum: " + sum + "\nrows: " + rows
         + "\ncolumns: " + columns + "\ndiagonals: " + diagonals + "\nmagic: " + yesNo(magic)
         + "\nnormal: " + yesNo(normal) + "\npandiagonal: " + yesNo(pandiagonal)
         + "\nassociative: " + yesNo(associative) + "\n";
@@ -220,33 +221,71 @@ TEST_P(Verify, JudgesAnySquare)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, Verify,
     testing::Values(
-        VerifyCase{"LoShu", "8 1 6\n3 5 7\n4 9 2\n", 0, judgement(3, 15, "yes", "yes", "yes", true, false, true)},
+        VerifyCase{"LoShu", "8 1 6\n3 5 7\n4 9 2\n", 0, judgement(3, "15", "yes", "yes", "yes", true, false, true)},
         VerifyCase{"DuererWithSemicolonsAndCrLf", "16;3;2;13\r\n5;10;11;8\r\n9;6;7;12\r\n4;15;14;1\r\n", 0,
-                   judgement(4, 34, "yes", "yes", "yes", true, false, true)},
+                   judgement(4, "34", "yes", "yes", "yes", true, false, true)},
         VerifyCase{"PandiagonalOrder4WithTabs", "7\t12\t1\t14\n2\t13\t8\t11\n16\t3\t10\t5\n9\t6\t15\t4", 0,
-                   judgement(4, 34, "yes", "yes", "yes", true, true, false)},
+                   judgement(4, "34", "yes", "yes", "yes", true, true, false)},
         VerifyCase{"PandiagonalOrder5AsBareJson",
                    "[[1,15,24,8,17],[23,7,16,5,14],[20,4,13,22,6],[12,21,10,19,3],[9,18,2,11,25]]", 0,
-                   judgement(5, 65, "yes", "yes", "yes", true, true, true)},
+                   judgement(5, "65", "yes", "yes", "yes", true, true, true)},
         VerifyCase{"RaisedLoShuIsMagicNotNormal", "18,11,16\n13,15,17\n14,19,12\n\n\n", 0,
-                   judgement(3, 45, "yes", "yes", "yes", false, false, true)},
+                   judgement(3, "45", "yes", "yes", "yes", false, false, true)},
         VerifyCase{"NegativeNumbers", "3 -4 1\n-2 0 2\n-1 4 -3\n", 0,
-                   judgement(3, 0, "yes", "yes", "yes", false, false, true)},
+                   judgement(3, "0", "yes", "yes", "yes", false, false, true)},
         VerifyCase{"SemiMagic", "1 2 3\n2 3 1\n3 1 2\n", 1,
-                   judgement(3, 6, "yes", "yes", "no (the diagonal from the top right sums to 9)", false, false,
+                   judgement(3, "6", "yes", "yes", "no (the diagonal from the top right sums to 9)", false, false,
                              false)},
         VerifyCase{"NotMagic", "1 2\n3 4\n", 1,
-                   judgement(2, 3, "no (row 2 sums to 7)", "no (column 1 sums to 4)",
+                   judgement(2, "3", "no (row 2 sums to 7)", "no (column 1 sums to 4)",
                              "no (the diagonal from the top left sums to 5)", true, false, false)},
         VerifyCase{"RowOfTheWrongLength", "1 2 3\n4 5\n6 7 8\n", 2, "line 2: a row of the wrong length"},
         VerifyCase{"NotANumber", "1 2\n3 x4\n", 2, "line 2, number 2: 'x4' is not a number"},
         VerifyCase{"OutOfRange", "1 99999999999999999999\n3 4\n", 2, "line 1, number 2: '99999999999999999999' is out of range"},
-        VerifyCase{"SumsOutOfRange", "9223372036854775807 1\n1 1\n", 2, "line 1: out of range"},
+        // Sums are exact whatever the 64-bit numbers: no sum is out of range.
+        VerifyCase{"SumsBeyond64Bits", "9223372036854775807 1\n1 1\n", 1,
+                   judgement(2, "9223372036854775808", "no (row 2 sums to 2)", "no (column 2 sums to 2)",
+                             "no (the diagonal from the top right sums to 2)", false, false, false)},
+        VerifyCase{"ScaledLoShuWhosePartialSumsOverflow",
+                   "-4500000000000000000 3000000000000000000 1500000000000000000\n"
+                   "6000000000000000000 0 -6000000000000000000\n"
+                   "-1500000000000000000 -3000000000000000000 4500000000000000000\n",
+                   0, judgement(3, "0", "yes", "yes", "yes", false, false, true)},
+        VerifyCase{"OneLargeNumber", "5000000000000000000\n", 0,
+                   judgement(1, "5000000000000000000", "yes", "yes", "yes", false, true, true)},
+        VerifyCase{"SmallestNumber", "-9223372036854775808 0\n0 0\n", 1,
+                   judgement(2, "-9223372036854775808", "no (row 2 sums to 0)", "no (column 2 sums to 0)",
+                             "no (the diagonal from the top right sums to 0)", false, false, false)},
+        // Dürer's square with ±(2^61 − 1) in four places: equal modulo that prime, not associative.
+        VerifyCase{"DuererPlusAndMinusAPrime",
+                   "16 2305843009213693954 -2305843009213693949 13\n5 10 11 8\n9 6 7 12\n"
+                   "4 -2305843009213693936 2305843009213693965 1\n",
+                   0, judgement(4, "34", "yes", "yes", "yes", false, false, false)},
+        VerifyCase{"TooLongForANumber", "1 2\n3 " + std::string(5000, '7') + "\n", 2,
+                   "line 2, number 2: '777777777777777777777'... is too long for a 64-bit integer"},
+        VerifyCase{"NulIsShownWhole", std::string("9 5\0 1\n", 7), 2, "line 1, number 2: '5\\0' is not a number"},
+        VerifyCase{"EscapeSequenceIsShownEscaped", "1 \x1b[2J\n", 2, "'\\x1b[2J' is not a number"},
+        VerifyCase{"ByteOrderMarkBeforeCsv", "\xEF\xBB\xBF" "8,1,6\n3,5,7\n4,9,2\n", 0,
+                   judgement(3, "15", "yes", "yes", "yes", true, false, true)},
+        VerifyCase{"ByteOrderMarkBeforeJson", "\xEF\xBB\xBF[[8,1,6],[3,5,7],[4,9,2]]", 0,
+                   judgement(3, "15", "yes", "yes", "yes", true, false, true)},
+        VerifyCase{"JsonKeyWithAnEscape", "{\"r\\u006fws\": [[8,1,6],[3,5,7],[4,9,2]]}", 0,
+                   judgement(3, "15", "yes", "yes", "yes", true, false, true)},
+        VerifyCase{"JsonSkipsAMemberHoldingBracketsInAString",
+                   "{\"note\": \"[[{\", \"rows\": [[8,1,6],[3,5,7],[4,9,2]], \"more\": [[1], {\"a\": []}]}", 0,
+                   judgement(3, "15", "yes", "yes", "yes", true, false, true)},
+        VerifyCase{"JsonWithASecondRows", "{\"rows\":[[8,1,6]],\"rows\":[[3,5,7],[4,9,2]]}", 2,
+                   "line 1: a second \"rows\""},
+        VerifyCase{"JsonSkippedMemberWithBrokenBrackets", "{\"x\": [hello}, \"rows\": [[1]]}", 2, "not valid JSON"},
+        VerifyCase{"JsonNumberWithAPlus", "[[+8]]", 2, "not valid JSON"},
+        VerifyCase{"JsonNumberWithALeadingZero", "[[01]]", 2, "not valid JSON"},
+        VerifyCase{"JsonNumberNotAnInteger", "[[1.5]]", 2, "line 1, number 1: '1.5' is not an integer"},
+        VerifyCase{"JsonNestedDeeply", "{\"x\": " + std::string(100000, '[') + "}", 2, "deeper than 1000 levels"},
         VerifyCase{"NotSquare", "1 2 3\n4 5 6\n", 2, "line 2: not square"},
         VerifyCase{"TooManyRows", "1 2\n3 4\n5 6\n", 2, "line 3: not square"},
         VerifyCase{"EmptyLineInside", "1 2\n\n3 4\n", 2, "line 2: an empty line inside the square"},
         VerifyCase{"Empty", "\n \n", 2, "empty"},
-        VerifyCase{"BrokenJson", "{\"rows\": [[1, 2], [3, 4]", 2, "expected"}),
+        VerifyCase{"BrokenJson", "{\"rows\": [[1, 2], [3, 4]", 2, "line 1: not valid JSON"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Cli, EveryFormatRoundTripsThroughVerify)
@@ -259,6 +298,15 @@ TEST(Cli, EveryFormatRoundTripsThroughVerify)
             EXPECT_NE(verdict.out.find("magic: yes\nnormal: yes\n"), std::string::npos) << format << " " << order;
         }
     }
+}
+
+// Not in the table above: gtest copies its rows, and the copies would count
+// towards the parent's memory, which a spawned child's peak starts from.
+TEST(Cli, VerifyReadsALineLongerThanItsReadBuffer)
+{
+    const ToolRun run = runTool({"--verify", "-"}, "8" + std::string(3 << 20, ' ') + "1 6\n3 5 7\n4 9 2\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, judgement(3, "15", "yes", "yes", "yes", true, false, true));
 }
 
 TEST(Cli, VerifyReadsAFileAndNamesOneItCannotOpen)
@@ -312,6 +360,72 @@ TEST(Cli, StreamsTheLargestSquaresInBoundedMemory)
         EXPECT_LE(peakKibibytes({"--format", format, "46340"}, 200 << 20), bound) << format;
     // Judging keeps a bit for each number besides.
     EXPECT_LE(peakKibibytes({"--check", "8001"}, 1 << 20), bound + 8001L * 8001 / 8 / 1024);
+}
+
+// Peak memory of the tool judging `bytes` of `pattern` repeated through a
+// pipe; the writing stops where the tool has given up.
+struct EndlessRun
+{
+    int status;
+    long peakKibibytes;
+};
+EndlessRun judgeEndlessInput(const std::string &pattern, std::size_t bytes)
+{
+    std::vector<char *> argv = argvFor({"--verify", "-"});
+    int in[2];
+    EXPECT_EQ(pipe(in), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    EXPECT_EQ(posix_spawn(&pid, QUORB_CLI, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    signal(SIGPIPE, SIG_IGN);
+    std::string chunk;
+    while (chunk.size() < (1 << 16))
+        chunk += pattern;
+    for (std::size_t written = 0; written < bytes;) {
+        const ssize_t count = write(in[1], chunk.data(), chunk.size());
+        if (count <= 0)
+            break;
+        written += std::size_t(count);
+    }
+    close(in[1]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+}
+
+TEST(Cli, EndlessOrHugeInputIsRefusedInBoundedMemory)
+{
+    constexpr long bound = 32L * 1024;
+    for (const std::string_view pattern : {std::string_view("\0", 1), std::string_view("0 "), std::string_view("7")}) {
+        const EndlessRun run = judgeEndlessInput(std::string(pattern), std::size_t(256) << 20);
+        EXPECT_EQ(run.status, 2) << int(pattern[0]);
+#if !defined(__SANITIZE_ADDRESS__)
+        EXPECT_LE(run.peakKibibytes, bound) << int(pattern[0]);
+#endif
+    }
+
+    // A file of zeros on one line would be a square of order 131072, whose
+    // numbers would need a thousand times the file: refused before judging.
+    char path[] = "/tmp/quorb-zeros-XXXXXX";
+    const int file = mkstemp(path);
+    ASSERT_GE(file, 0);
+    std::string zeros;
+    while (zeros.size() < (256 << 10))
+        zeros += "0 ";
+    ASSERT_EQ(write(file, zeros.data(), zeros.size()), ssize_t(zeros.size()));
+    close(file);
+    const ToolRun run = runTool({"--verify", path});
+    unlink(path);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("line 1: not square: rows of 131072 numbers, but the input is too short"), std::string::npos)
+        << run.err;
 }
 
 TEST(Cli, HabitsOfACommandLineTool)

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+#include <errors.h>
+#include <int128.h>
+#include <judge.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+using square::Int128;
+using square::Judgement;
+using square::SquareJudge;
+
+namespace {
+
+constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t smallest = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t prime61 = (std::int64_t(1) << 61) - 1;
+
+using Rows = std::vector<std::vector<std::int64_t>>;
+
+Judgement judge(const Rows &rows)
+{
+    SquareJudge judge(std::int64_t(rows.size()));
+    for (const auto &row : rows)
+        judge.addRow(row);
+    return judge.judgement();
+}
+
+struct JudgeCase
+{
+    const char *name;
+    Rows rows;
+    std::string sum;
+    bool magic, normal, pandiagonal, associative;
+};
+
+class Judges : public testing::TestWithParam<JudgeCase>
+{
+};
+
+TEST_P(Judges, EveryPropertyExactly)
+{
+    const JudgeCase &expected = GetParam();
+    const Judgement result = judge(expected.rows);
+    EXPECT_EQ(result.sum.toString(), expected.sum);
+    EXPECT_EQ(result.magic(), expected.magic);
+    EXPECT_EQ(result.normal, expected.normal);
+    EXPECT_EQ(result.pandiagonal, expected.pandiagonal);
+    EXPECT_EQ(result.associative, expected.associative);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Squares, Judges,
+    testing::Values(
+        JudgeCase{"OrderOne", {{1}}, "1", true, true, true, true},
+        JudgeCase{"LoShu", {{8, 1, 6}, {3, 5, 7}, {4, 9, 2}}, "15", true, true, false, true},
+        JudgeCase{"MostPerfectOrder4", {{7, 12, 1, 14}, {2, 13, 8, 11}, {16, 3, 10, 5}, {9, 6, 15, 4}}, "34", true,
+                  true, true, false},
+        JudgeCase{"PandiagonalAndAssociativeOrder5",
+                  {{1, 15, 24, 8, 17}, {23, 7, 16, 5, 14}, {20, 4, 13, 22, 6}, {12, 21, 10, 19, 3}, {9, 18, 2, 11, 25}},
+                  "65", true, true, true, true},
+        JudgeCase{"NumberTwice", {{1, 1}, {1, 1}}, "2", true, false, true, true},
+        JudgeCase{"NotMagic", {{1, 2}, {3, 4}}, "3", false, true, false, false},
+        // Equal to Dürer's square modulo 2^61 − 1 cell by cell, and magic, but not associative.
+        JudgeCase{"DuererPlusAndMinusAPrime",
+                  {{16, 3 + prime61, 2 - prime61, 13}, {5, 10, 11, 8}, {9, 6, 7, 12}, {4, 15 - prime61, 14 + prime61, 1}},
+                  "34", true, false, false, false},
+        // Every line sums to 0, but partial sums leave 64 bits.
+        JudgeCase{"ScaledLoShu",
+                  {{-4500000000000000000, 3000000000000000000, 1500000000000000000},
+                   {6000000000000000000, 0, -6000000000000000000},
+                   {-1500000000000000000, -3000000000000000000, 4500000000000000000}},
+                  "0", true, false, false, true},
+        JudgeCase{"LargestNumbers", {{largest, largest}, {largest, largest}}, "18446744073709551614", true, false, true,
+                  true},
+        JudgeCase{"SmallestNumbers", {{smallest, smallest}, {smallest, smallest}}, "-18446744073709551616", true,
+                  false, true, true},
+        JudgeCase{"HugeNumberAfterSmallRows", {{1, 2, 3}, {3, 1, 2}, {2, 3, largest}}, "6", false, false, false, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Judge, NamesTheFirstLineThatMissesWithItsExactSum)
+{
+    const Judgement result = judge({{largest, largest}, {1, 2}});
+    EXPECT_EQ(result.rows.firstMiss, 2);
+    EXPECT_EQ(result.rows.missSum.toString(), "3");
+    EXPECT_EQ(result.columns.firstMiss, 1);
+    EXPECT_EQ(result.columns.missSum.toString(), "9223372036854775808");
+}
+
+TEST(Judge, RefusesRowsThatDoNotFit)
+{
+    SquareJudge judge(2);
+    EXPECT_THROW(judge.addRow(std::vector<std::int64_t>{1, 2, 3}), square::RangeCheckError);
+    EXPECT_THROW((void)judge.judgement(), square::RangeCheckError); // not all rows yet
+    EXPECT_THROW(SquareJudge(0), square::RangeCheckError);
+    EXPECT_THROW(SquareJudge(SquareJudge::largestJudgedOrder + 1), square::RangeCheckError);
+}
+
+TEST(Int128, SumsDividesAndPrintsBeyond64Bits)
+{
+    Int128 sum;
+    for (int i = 0; i < 4; ++i)
+        sum += largest;
+    EXPECT_EQ(sum.toString(), "36893488147419103228");
+    EXPECT_FALSE(sum.fitsInt64());
+    const Int128::Division half = sum.dividedBy(2);
+    EXPECT_EQ(half.quotient.toString(), "18446744073709551614");
+    EXPECT_EQ(half.remainder, 0);
+
+    Int128 negative;
+    for (int i = 0; i < 3; ++i)
+        negative += smallest;
+    EXPECT_EQ(negative.toString(), "-27670116110564327424");
+    const Int128::Division third = (negative + Int128(-1)).dividedBy(3);
+    EXPECT_EQ(third.quotient.toString(), "-9223372036854775808");
+    EXPECT_EQ(third.remainder, -1); // the remainder takes the dividend's sign
+    EXPECT_EQ(Int128(-7).modulo(5), 3u);
+    EXPECT_EQ((negative + Int128(27670116110564327)).toString(), "-27642445994453763097"); // a carry across the words
+}
+
+} // namespace
