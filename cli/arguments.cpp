@@ -70,11 +70,12 @@ std::optional<std::string_view> optionValue(std::string_view name, std::span<con
     return std::nullopt;
 }
 
-// --check or --verify; --help and --version win over both.
+// --check, --steps or --verify; --help and --version win over them.
 void setMode(Arguments &result, Mode mode)
 {
-    if ((result.mode == Mode::Check || result.mode == Mode::Verify) && result.mode != mode)
-        throw UsageError("--check and --verify cannot be given together");
+    const bool chosen = result.mode == Mode::Check || result.mode == Mode::Steps || result.mode == Mode::Verify;
+    if (chosen && result.mode != mode)
+        throw UsageError("--check, --steps and --verify cannot be given together");
     if (result.mode == Mode::Square)
         result.mode = mode;
 }
@@ -83,7 +84,7 @@ void setMode(Arguments &result, Mode mode)
 
 std::string usageText()
 {
-    return "Usage: quorb-cli [--format text|csv|json] [--check] ORDER\n"
+    return "Usage: quorb-cli [--format text|csv|json] [--check | --steps] ORDER\n"
            "       quorb-cli [--format text|csv|json] --verify FILE\n"
            "Prints the magic square of order ORDER (1 or 3.."
         + largest
@@ -94,6 +95,9 @@ std::string usageText()
           "                   json: an object with the order, the constant and the rows\n"
           "  --check          instead of the square, judge it: order, sum, rows, columns,\n"
           "                   diagonals, magic, normal, pandiagonal, associative, method\n"
+          "  --steps          instead of the square, the steps that build it, one per line:\n"
+          "                   step, move, and each cell written as row,column=number;\n"
+          "                   csv and json give a record for each cell written\n"
           "  --verify FILE    judge the square in FILE (- for standard input) in the same\n"
           "                   words: rows on lines, numbers separated by blanks, tabs,\n"
           "                   commas or semicolons, or JSON as --format json writes it\n"
@@ -121,6 +125,8 @@ Arguments parseArguments(std::span<const std::string_view> arguments)
                 result.mode = Mode::Version;
         } else if (!optionsEnded && argument == "--check") {
             setMode(result, Mode::Check);
+        } else if (!optionsEnded && argument == "--steps") {
+            setMode(result, Mode::Steps);
         } else if (const auto path = optionsEnded ? std::nullopt : optionValue("--verify", arguments, i, "a file, or - for standard input")) {
             setMode(result, Mode::Verify);
             result.verifyPath = *path;

@@ -7,12 +7,12 @@
 #include <string_view>
 
 enum class Format { Text, Csv, Json };
-enum class Mode { Square, Check, Verify, Help, Version };
+enum class Mode { Square, Check, Steps, Verify, Help, Version };
 
 struct Arguments
 {
     Mode mode = Mode::Square;
-    int order = 0;                // Square and Check
+    int order = 0;                // Square, Check and Steps
     std::string verifyPath;       // Verify: a file, or - for standard input
     Format format = Format::Text;
 };

@@ -5,11 +5,13 @@
 #include "printer.h"
 #include "report.h"
 #include "squarereader.h"
+#include "stepprinter.h"
 
 #include <construct.h>
 #include <errors.h>
 #include <judge.h>
 #include <order.h>
+#include <steps.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -47,6 +49,13 @@ int failureStatus(Mode mode)
 int printSquareOrJudgement(const Arguments &arguments)
 {
     const square::SquareRows rows(arguments.order);
+    if (arguments.mode == Mode::Steps) {
+        square::ConstructionSteps steps(arguments.order);
+        Output out(stdout, "the steps");
+        printSteps(out, steps, arguments.format);
+        out.flush();
+        return 0;
+    }
     if (arguments.mode == Mode::Square) {
         Output out(stdout, "the square");
         printSquare(out, rows, arguments.format);
@@ -126,6 +135,7 @@ int main(int argc, char *argv[])
             return verify(arguments, order);
         case Mode::Square:
         case Mode::Check:
+        case Mode::Steps:
             return printSquareOrJudgement(arguments);
         }
     } catch (const InputError &error) {

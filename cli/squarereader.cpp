@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -101,7 +102,10 @@ constexpr std::size_t chunkBytes = std::size_t(1) << 20;
 class InputBuffer
 {
 public:
-    explicit InputBuffer(std::FILE *file) : m_file(file), m_buffer(chunkBytes + longestNumberText + 2) {}
+    explicit InputBuffer(std::FILE *file)
+        : m_file(file), m_buffer(std::make_unique_for_overwrite<char[]>(m_capacity))
+    {
+    }
 
     // At least `count` bytes from the position on, unless the input ends first.
     void ensure(std::size_t count)
@@ -109,17 +113,24 @@ public:
         if (m_end - m_position >= count || m_atEnd)
             return;
         const std::size_t kept = m_end - m_position;
-        std::memmove(m_buffer.data(), m_buffer.data() + m_position, kept);
+        std::memmove(m_buffer.get(), m_buffer.get() + m_position, kept);
         m_position = 0;
         m_end = kept;
         while (m_end < count && !m_atEnd) {
-            const std::size_t read = std::fread(m_buffer.data() + m_end, 1, m_buffer.size() - 1 - m_end, m_file);
+            const std::size_t read = std::fread(m_buffer.get() + m_end, 1, m_capacity - 1 - m_end, m_file);
             if (read == 0) {
                 if (std::ferror(m_file))
                     throw InputError("cannot read the input: " + std::string(std::strerror(errno)));
                 m_atEnd = true;
             }
             m_end += read;
+        }
+        // Input that fills the first, small buffer gets the large one.
+        if (m_end == m_capacity - 1 && m_capacity < largeBytes) {
+            auto larger = std::make_unique_for_overwrite<char[]>(largeBytes);
+            std::memcpy(larger.get(), m_buffer.get(), m_end);
+            m_buffer = std::move(larger);
+            m_capacity = largeBytes;
         }
         m_buffer[m_end] = '\n';
     }
@@ -131,16 +142,20 @@ public:
     }
     bool atEnd() { return peek() < 0; }
 
-    const char *position() const { return m_buffer.data() + m_position; }
-    const char *end() const { return m_buffer.data() + m_end; }
-    void advanceTo(const char *position) { m_position = std::size_t(position - m_buffer.data()); }
+    const char *position() const { return m_buffer.get() + m_position; }
+    const char *end() const { return m_buffer.get() + m_end; }
+    void advanceTo(const char *position) { m_position = std::size_t(position - m_buffer.get()); }
     void skip(std::size_t count) { m_position += count; }
     // Bytes available without reading: enough for the next chunk's worth of parsing.
     std::size_t available() const { return m_end - m_position; }
 
 private:
+    // Room for a chunk, what is kept of the last one, and the newline after.
+    static constexpr std::size_t largeBytes = chunkBytes + longestNumberText + 2;
+
     std::FILE *m_file;
-    std::vector<char> m_buffer;
+    std::size_t m_capacity = 64 << 10;
+    std::unique_ptr<char[]> m_buffer;
     std::size_t m_position = 0;
     std::size_t m_end = 0;
     bool m_atEnd = false;
@@ -311,7 +326,7 @@ private:
 class BoundedAllocator
 {
 public:
-    static constexpr bool kNeedFree = true;
+    [[maybe_unused]] static constexpr bool kNeedFree = true; // part of RapidJSON's allocator concept
     static constexpr std::size_t limit = std::size_t(16) << 20;
 
     void *Malloc(std::size_t size) { return size ? checked(std::malloc(size), size) : nullptr; }

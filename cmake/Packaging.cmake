@@ -1,7 +1,13 @@
 # SPDX-License-Identifier: MIT
 # A Debian package of everything the install rules install:
 #   cmake --build --preset release --target package
-set(CPACK_GENERATOR DEB)
+# and for Windows an installer and a portable zip of the program's folder:
+#   cmake --build --preset windows --target package
+if(WIN32)
+    set(CPACK_GENERATOR NSIS ZIP)
+else()
+    set(CPACK_GENERATOR DEB)
+endif()
 set(CPACK_PACKAGE_NAME quorb)
 set(CPACK_PACKAGE_VENDOR "Quorb-Team")
 set(CPACK_PACKAGE_CONTACT "Quorb-Team <team@quorb.de>")
@@ -23,6 +29,22 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quorb.de")
+
+if(WIN32)
+    set(CPACK_SYSTEM_NAME win64)
+    set(CPACK_PACKAGE_INSTALL_DIRECTORY "Magische Quadrate")
+    set(CPACK_PACKAGE_EXECUTABLES quorb "Magische Quadrate")
+    set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+    set(CPACK_NSIS_PACKAGE_NAME "Magische Quadrate")
+    set(CPACK_NSIS_DISPLAY_NAME "Magische Quadrate")
+    set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+    set(CPACK_NSIS_INSTALLED_ICON_NAME quorb.exe)
+    set(CPACK_NSIS_MUI_ICON ${QUORB_WINDOWS_ICON})
+    set(CPACK_NSIS_MUI_UNIICON ${QUORB_WINDOWS_ICON})
+    set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+    # A 64-bit installer, so that 64-bit Windows (and Wine without its 32-bit half) runs it.
+    set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+endif()
 
 # Debian's own files: the licence in its machine-readable form and a changelog.
 if(UNIX)

@@ -16,6 +16,9 @@ packages=(
     clang-tidy clazy
     python3
 )
+if [ "${1:-}" == fuzz ]; then
+    packages+=(clang-14 libclang-rt-14-dev)
+fi
 if [ "${1:-}" == windows ]; then
     # Qt for Windows is built from Debian's source (dpkg-dev unpacks it);
     # nsis makes the installer.

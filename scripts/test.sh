@@ -7,6 +7,11 @@ cd "$(dirname "$0")/.."
 preset=${1:-release}
 
 ./scripts/install-deps.sh "$preset"
+if [ "$preset" == windows ]; then
+    # Qt for Windows, built once into a cache outside the clone and reused.
+    QUORB_WINDOWS_QT=$(./scripts/build-qt-windows.sh | tail -n1)
+    export QUORB_WINDOWS_QT
+fi
 cmake --preset "$preset"
 cmake --build --preset "$preset"
 ctest --preset "$preset"

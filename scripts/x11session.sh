@@ -57,10 +57,11 @@ wait_for_window_manager() { # pid of the window manager
     return 1
 }
 
-# Waits up to five seconds for a visible window with exactly this title and prints its id.
+# Waits for a visible window with exactly this title, up to five seconds or
+# the given tenths of a second, and prints its id.
 wait_for_window() {
-    local title=$1 id
-    for _ in $(seq 50); do
+    local title=$1 tenths=${2:-50} id
+    for _ in $(seq "$tenths"); do
         id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1)
         if [ -n "$id" ]; then echo "$id"; return 0; fi
         sleep 0.1

@@ -55,6 +55,8 @@ std::uint64_t addModPrime(std::uint64_t a, std::uint64_t b, std::uint64_t prime)
 
 std::uint64_t residue(std::int64_t value, std::uint64_t prime)
 {
+    if (std::uint64_t(value) < prime) // the numbers of a square of any sensible order
+        return std::uint64_t(value);
     const std::int64_t remainder = value % std::int64_t(prime);
     return std::uint64_t(remainder < 0 ? remainder + std::int64_t(prime) : remainder);
 }

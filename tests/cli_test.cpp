@@ -165,6 +165,43 @@ TEST(Cli, TextAndCsvAgreeForEveryWidth)
     }
 }
 
+TEST(Cli, StepsOfTheSteppingMethod)
+{
+    const ToolRun run = runTool({"--steps", "3"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "1 start 1,2=1\n2 over-top 3,3=2\n3 over-right 2,1=3\n4 down 3,1=4\n5 up-right 2,2=5\n"
+                       "6 up-right 1,3=6\n7 down 2,3=7\n8 over-right 1,1=8\n9 over-top 3,2=9\n");
+}
+
+// The steps as csv, replayed cell by cell, give the square the tool prints.
+TEST(Cli, StepsReplayToTheSquare)
+{
+    std::vector<int> orders;
+    for (int N = 3; N <= 25; ++N)
+        orders.push_back(N);
+    for (const int N : {99, 100, 102})
+        orders.push_back(N);
+    for (const int N : orders) {
+        const std::string csv = runTool({"--steps", "--format", "csv", std::to_string(N)}).out;
+        std::vector<std::string> cells(std::size_t(N) * std::size_t(N));
+        std::size_t line = csv.find('\n') + 1; // after the header
+        while (line < csv.size()) {
+            const std::size_t end = csv.find('\n', line);
+            int step = 0, row = 0, column = 0, number = 0;
+            ASSERT_EQ(std::sscanf(csv.c_str() + line, "%d,%d,%d,%d,", &step, &row, &column, &number), 4) << N;
+            cells[std::size_t(row - 1) * std::size_t(N) + std::size_t(column - 1)] = std::to_string(number);
+            line = end + 1;
+        }
+        std::string replayed;
+        for (int row = 0; row < N; ++row) {
+            for (int column = 0; column < N; ++column)
+                replayed.append(column ? "," : "").append(cells[std::size_t(row) * std::size_t(N) + std::size_t(column)]);
+            replayed.append("\n");
+        }
+        EXPECT_EQ(replayed, runTool({"--format", "csv", std::to_string(N)}).out) << "order " << N;
+    }
+}
+
 TEST(Cli, AFailedWriteIsReportedNotSuccess)
 {
     const ToolRun run = runTool({"5"}, "", "/dev/full");
@@ -486,6 +523,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArguments{{"5", "--format"}, "--format needs a value"},
                     BadArguments{{"--verify"}, "--verify needs a value"},
                     BadArguments{{"--verify", "-", "5"}, "--verify judges a file, not an order"},
-                    BadArguments{{"--check", "--verify", "-"}, "cannot be given together"}));
+                    BadArguments{{"--check", "--verify", "-"}, "cannot be given together"},
+                    BadArguments{{"--steps", "--check", "5"}, "cannot be given together"},
+                    BadArguments{{"--steps", "2"}, "no magic square of order 2"}));
 
 } // namespace

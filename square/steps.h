@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace square {
+
+// What one step of a construction does, in the words the methods are taught in.
+enum class Move {
+    Start,      // odd orders: 1 in the middle of the top row
+    UpRight,    // one up and one to the right
+    OverTop,    // one up across the top edge to the bottom row, and one to the right
+    OverRight,  // one to the right across the right edge to the left column, and one up
+    Down,       // the cell up and to the right was taken: one below the last;
+                // so it always is from the top right corner
+    Reading,    // orders 4k: the next number in reading order
+    Complement, // orders 4k: a cell of a corner or the central block takes N²+1−x
+    Corner,     // orders 4k+2: a corner of the frame
+    Frame,      // orders 4k+2: j and N²+1−j on opposite sides of the frame, by the letter
+};
+
+// The short word for a move, as quorb-cli --steps writes it.
+std::string_view moveName(Move move);
+
+struct CellWrite
+{
+    int column = 0; // from 1 at the left
+    int row = 0;    // from 1 at the top
+    int number = 0;
+};
+
+// Columns left..right × rows top..bottom, from 1.
+struct Region
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+struct Step
+{
+    Move move = Move::Start;
+    int cellCount = 1;   // 1, or 2 for a frame's pair
+    CellWrite cells[2];
+    Region region;       // what is being worked on: the square, a block, the inner square or a frame side
+    bool inner = false;  // orders 4k+2: a step of the inner square, raised by 2N−2
+    char letter = 0;     // Frame: O, U, L or R
+    int letterIndex = 0; // Frame: j, the letter's place in the direction string, from 1
+};
+
+// The steps that build the square of order N exactly as Fuellen does, one
+// at a time: replayed in order into an empty square, they give the same
+// square. Memory stays O(N), so any order can be streamed.
+class ConstructionSteps
+{
+public:
+    explicit ConstructionSteps(int N); // 1 and 3..largestOrder
+
+    int order() const { return m_order; }
+    std::int64_t count() const;
+    // The next step, or false after the last.
+    bool next(Step &step);
+
+private:
+    bool nextOdd(Step &step);
+    bool nextDoublyEven(Step &step, int order, int offset, int raise);
+    bool nextBordered(Step &step);
+
+    int m_order;
+    std::int64_t m_index = 0; // steps handed out so far
+    // Odd orders: where the last number went.
+    int m_x = 0;
+    int m_y = 0;
+    // Orders 4k+2: the direction string and the next free column and row of the frame.
+    std::string m_directions;
+    int m_nextColumn = 2;
+    int m_nextRow = 2;
+};
+
+} // namespace square

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+// Any bytes as a square to judge: the reader and the judge must neither
+// crash nor leak, refuse only with InputError, and a "magic: yes" for rows
+// of text must agree with the sums recomputed here, the plain way.
+#include <inputerror.h>
+#include <squarereader.h>
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::vector<std::int64_t>>;
+
+// Rows of text read the simplest way: lines, separators, whole numbers.
+std::optional<Rows> plainRows(std::string_view text)
+{
+    Rows rows;
+    while (!text.empty()) {
+        const std::size_t lineEnd = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, lineEnd);
+        text.remove_prefix(std::min(lineEnd + 1, text.size()));
+        std::vector<std::int64_t> row;
+        while (!line.empty()) {
+            const std::size_t start = line.find_first_not_of(" \t,;\r");
+            if (start == std::string_view::npos)
+                break;
+            line.remove_prefix(start);
+            const std::size_t end = std::min(line.find_first_of(" \t,;\r"), line.size());
+            std::string_view number = line.substr(0, end);
+            line.remove_prefix(end);
+            if (number.size() > 1 && number.front() == '+')
+                number.remove_prefix(1);
+            std::int64_t value = 0;
+            const auto [rest, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+            if (error != std::errc() || rest != number.data() + number.size())
+                return std::nullopt;
+            row.push_back(value);
+        }
+        if (!row.empty())
+            rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+bool plainlyMagic(const Rows &rows)
+{
+    const std::size_t n = rows.size();
+    __int128 target = 0;
+    for (const std::int64_t value : rows[0])
+        target += value;
+    __int128 diagonal = 0, antiDiagonal = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (rows[i].size() != n)
+            return false;
+        __int128 row = 0, column = 0;
+        for (std::size_t j = 0; j < n; ++j) {
+            row += rows[i][j];
+            column += rows[j][i];
+        }
+        diagonal += rows[i][i];
+        antiDiagonal += rows[i][n - 1 - i];
+        if (row != target || column != target)
+            return false;
+    }
+    return diagonal == target && antiDiagonal == target;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    std::FILE *input = fmemopen(const_cast<std::uint8_t *>(data), size, "rb");
+    if (!input)
+        return 0;
+    std::optional<square::Judgement> judgement;
+    try {
+        judgement = readAndJudge(input, [](std::int64_t) {});
+    } catch (const InputError &) {
+    }
+    std::fclose(input);
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
+    if (!judgement || text.find_first_of("[{") != std::string_view::npos || text.starts_with("\xEF\xBB\xBF"))
+        return 0;
+    const std::optional<Rows> rows = plainRows(text);
+    if (rows && !rows->empty() && judgement->magic() != plainlyMagic(*rows))
+        __builtin_trap();
+    return 0;
+}

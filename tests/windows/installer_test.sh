@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the Windows installer with CPack's NSIS generator, installs it
+# silently under Wine, starts the installed programs, and uninstalls.
+# Usage: installer_test.sh BUILD_DIR WINE
+set -euo pipefail
+build=$1 wine=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix WINEDEBUG=-all
+source "$here/../../scripts/x11session.sh"
+cleanup() {
+    "${wine%64}server" -k 2>/dev/null || wineserver -k 2>/dev/null || true
+    stop_x11_session
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+cpack -G NSIS --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
+installer=$(ls "$work"/package/quorb-*-win64.exe)
+echo "ok: $(basename "$installer") built"
+
+failures=0
+check() { # description, actual, expected
+    if [ "$2" == "$3" ]; then echo "ok: $1"; else echo "FAIL: $1: expected '$3', got '$2'"; failures=$((failures + 1)); fi
+}
+
+start_x11_session
+"$wine" "$installer" /S '/D=C:\Quorb' >/dev/null 2>&1
+folder=$WINEPREFIX/drive_c/Quorb
+for file in quorb.exe quorb-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
+    styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe; do
+    check "installed: $file" "$([ -f "$folder/$file" ] && echo yes || echo no)" yes
+done
+check "a Start-menu entry" "$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Magische Quadrate.lnk' | wc -l)" 1
+
+check "the installed quorb-cli prints the order-3 square" \
+    "$("$wine" 'C:\Quorb\quorb-cli.exe' 3 2>/dev/null | tr -d '\r')" $'8 1 6\n3 5 7\n4 9 2'
+
+"$wine" 'C:\Quorb\quorb.exe' >/dev/null 2>&1 &
+quorb_pid=$!
+main=$(wait_for_window "magisches Quadrat" 600) || true
+check "the installed quorb shows its main window" "$([ -n "$main" ] && echo shown || echo missing)" shown
+kill "$quorb_pid" 2>/dev/null || true
+"${wine%64}server" -k 2>/dev/null || wineserver -k 2>/dev/null || true
+
+# The uninstaller copies itself away and returns at once; its work is awaited.
+"$wine" 'C:\Quorb\Uninstall.exe' /S >/dev/null 2>&1
+for _ in $(seq 300); do [ -e "$folder/quorb.exe" ] || break; sleep 0.1; done
+check "uninstalled: the program is gone" "$([ -e "$folder/quorb.exe" ] && echo present || echo gone)" gone
+check "uninstalled: the Start-menu entry is gone" \
+    "$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Magische Quadrate.lnk' | wc -l)" 0
+
+if ((failures)); then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all checks passed"
