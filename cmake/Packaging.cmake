@@ -7,6 +7,7 @@ if(WIN32)
     set(CPACK_GENERATOR NSIS ZIP)
 else()
     set(CPACK_GENERATOR DEB)
+    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 endif()
 set(CPACK_PACKAGE_NAME quorb)
 set(CPACK_PACKAGE_VENDOR "Quorb-Team")
@@ -22,7 +23,6 @@ blocks, or by bordering, as the order's class calls for.
 quorb-cli prints the square of any order up to 46340 as text, CSV or JSON,
 streaming it row by row, and judges squares made elsewhere: magic, normal,
 pandiagonal and associative.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)

@@ -9,6 +9,12 @@ if(CMAKE_CROSSCOMPILING AND WIN32)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     add_subdirectory(${QUORB_GOOGLETEST_SOURCES} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
     set_target_properties(gtest gtest_main gmock gmock_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+    # Wine's prefix is made once, before the tests, with no display driver:
+    # the tests' windows are Qt's offscreen ones, and Wine wants a driver
+    # for any window, even a hidden one.
+    add_test(NAME wine_prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} reg add "HKCU\\Software\\Wine\\Drivers"
+        /v Graphics /d null /f)
+    set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix)
     # Tests that use Qt load its DLLs, and MinGW's runtime, from where they
     # are; Wine sees the host's root as drive Z:.
     if(QUORB_BUILD_GUI)
@@ -33,14 +39,19 @@ function(quorb_add_test)
     if(ARG_GTEST)
         target_link_libraries(${ARG_NAME} PRIVATE GTest::gtest_main)
     endif()
-    add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
     if(ARG_WIDGETS)
         if(NOT ARG_SCREEN)
             set(ARG_SCREEN fullhd)
         endif()
-        set_tests_properties(${ARG_NAME} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/screens/${ARG_SCREEN}.json;${QUORB_WINEPATH}")
+        # An argument, not QT_QPA_PLATFORM: Wine does not hand that variable on.
+        add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME}
+            -platform offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/screens/${ARG_SCREEN}.json)
+        set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${QUORB_WINEPATH}")
     else()
+        add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
         target_link_options(${ARG_NAME} PRIVATE ${QUORB_STATIC_RUNTIME})
+    endif()
+    if(CMAKE_CROSSCOMPILING AND WIN32)
+        set_tests_properties(${ARG_NAME} PROPERTIES FIXTURES_REQUIRED wine_prefix)
     endif()
 endfunction()

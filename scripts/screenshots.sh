@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Takes the README's screenshots of the three windows from the real program
-# on a virtual display with openbox. Rerun it after changing a window.
+# on a virtual display with openbox, and of quorb.exe under Wine where the
+# Windows build exists (bash scripts/test.sh windows). Rerun it after
+# changing a window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,8 +38,24 @@ take_screenshots() { # scale suffix
     wait "$quorb_pid" 2>/dev/null || true
 }
 
+# The Windows program from its installed folder, in a Wine prefix of its own.
+take_wine_screenshot() {
+    local folder main
+    folder=$(mktemp -d)
+    cmake --install build/windows --prefix "$folder" >/dev/null
+    WINEPREFIX="$folder/prefix" WINEDEBUG=-all /usr/lib/wine/wine64 "$folder/quorb.exe" 2>/dev/null &
+    main=$(wait_for_window "magisches Quadrat" 600)
+    xdotool windowactivate --sync "$main"
+    xdotool key alt+f
+    sleep 1
+    import -window "$(frame_of "$main")" docs/screenshots/main-windows.png
+    WINEPREFIX="$folder/prefix" /usr/lib/wine/wineserver -k
+    rm -rf "$folder"
+}
+
 start_x11_session 1024 768
 take_screenshots 1 ""
+if [ -x build/windows/quorb.exe ]; then take_wine_screenshot; fi
 stop_x11_session
 x11_pids=()
 start_x11_session 2048 1536

@@ -2,9 +2,12 @@
 # SPDX-License-Identifier: MIT
 # Drives the real program in a virtual X display with openbox, as a user would:
 # keys through xdotool, frames read with xwininfo, the clipboard with xclip.
-# Usage: quorb_e2e.sh /path/to/quorb
+# The Windows program runs the same way under Wine, whose windows are X
+# windows too: pass quorb.exe and Wine.
+# Usage: quorb_e2e.sh /path/to/quorb | quorb_e2e.sh /path/to/quorb.exe WINE
 set -euo pipefail
 quorb=$1
+wine=${2:-}
 here=$(dirname "$0")
 source "$here/../../scripts/x11session.sh"
 
@@ -36,12 +39,43 @@ centred_frame() { # width height
     echo "$(((screen_width - $1) / 2)) $(((screen_height - $2) / 2)) $1 $2"
 }
 
-# "centred" once the window's frame, whatever its size, is centred; else the frame.
+client_size() {
+    xwininfo -id "$1" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h}'
+}
+
+# Qt's Windows platform sizes and places a window by the frame Wine reports,
+# while openbox draws a frame of its own around it: under Wine the outer
+# frame differs from Linux's by a few pixels, so there the client area, which
+# the program decides alone, is compared exactly, and the frame's place
+# within the difference.
+frame_slack=0
+if [ -n "$wine" ]; then frame_slack=4; fi
+
+# "centred" once the frame is centred, within the slack; else the frame.
 centring() {
-    local frame width height
+    local frame x y width height expected_x expected_y
     frame=$(frame_geometry "$1") || return 1
-    read -r _ _ width height <<<"$frame"
-    if [ "$frame" == "$(centred_frame "$width" "$height")" ]; then echo centred; else echo "$frame"; fi
+    read -r x y width height <<<"$frame"
+    read -r expected_x expected_y _ <<<"$(centred_frame "$width" "$height")"
+    if ((x - expected_x <= frame_slack && expected_x - x <= frame_slack && y - expected_y <= frame_slack \
+        && expected_y - y <= frame_slack)); then
+        echo centred
+    else
+        echo "$frame"
+    fi
+}
+
+# The main window after a Fill: on Linux its frame, as the layout's outer
+# size, centred; under Wine its client area, and centred.
+check_main_window() { # description, Linux frame width and height, Windows client width and height
+    if [ -n "$wine" ]; then
+        check_soon "$1: client $4 x $5" "$4 $5" client_size "$main"
+        check_soon "$1: centred" centred centring "$main"
+        echo "note: under Wine the outer frame is $(frame_geometry "$main" | cut -d' ' -f3,4 | tr ' ' x)," \
+            "on Linux $2x$3: openbox frames the client area Qt sized by Wine's frame"
+    else
+        check_soon "$1: frame $2 x $3, centred" "$(centred_frame "$2" "$3")" frame_geometry "$main"
+    fi
 }
 
 frame_position() {
@@ -61,17 +95,32 @@ screen_width=1024
 screen_height=768
 start_x11_session $screen_width $screen_height
 
-"$quorb" &
+if [ -n "$wine" ]; then
+    export WINEPREFIX WINEDEBUG=-all
+    WINEPREFIX=$(mktemp -d)
+    trap 'stop_x11_session; "${wine%64}server" -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+    "$wine" "$quorb" &
+else
+    "$quorb" &
+fi
 quorb_pid=$!
-main=$(wait_for_window "magisches Quadrat")
+# A first start under Wine makes its prefix first.
+main=$(wait_for_window "magisches Quadrat" 600)
 xdotool windowactivate --sync "$main"
 
 xdotool key alt+f
-check_soon "Alt+F fills order 5: frame 210 x 214, centred" "$(centred_frame 210 214)" frame_geometry "$main"
+check_main_window "Alt+F fills order 5" 210 214 210 191
 
 xdotool key alt+o
 options=$(wait_for_window "Seitenlänge")
-check "the order window keeps its stored place" "$(frame_position "$options")" "229 277"
+if [ -n "$wine" ]; then
+    check "the order window's client area is 145 x 51" "$(client_size "$options")" "145 51"
+    read -r x y <<<"$(frame_position "$options")"
+    check "the order window keeps its stored place, within the frame's difference" \
+        "$(((${x} - 229) ** 2 <= frame_slack ** 2 && (y - 277) ** 2 <= frame_slack ** 2))" 1
+else
+    check "the order window keeps its stored place" "$(frame_position "$options")" "229 277"
+fi
 xdotool windowactivate --sync "$main"
 xdotool key alt+o
 sleep 0.5
@@ -79,8 +128,7 @@ check "Alt+O twice shows one order window" "$(visible_windows_titled "Seitenlän
 
 xdotool windowactivate --sync "$options"
 xdotool key Up
-check_soon "Up in the order window fills order 6: frame 241 x 239, centred" "$(centred_frame 241 239)" \
-    frame_geometry "$main"
+check_main_window "Up in the order window fills order 6" 241 239 241 216
 
 xdotool windowactivate --sync "$main"
 xdotool key ctrl+c
