@@ -10,7 +10,8 @@ cmake --preset release >/dev/null
 # The layouts' generated headers and moc files must exist before they are read.
 cmake --build --preset release
 
-mapfile -t sources < <(git ls-files '*.cpp')
+# The fuzz targets build only in the fuzz preset, with clang's own warnings as errors.
+mapfile -t sources < <(git ls-files '*.cpp' ':!tests/fuzz')
 status=0
 echo "clang-tidy on ${#sources[@]} files"
 printf '%s\n' "${sources[@]}" |

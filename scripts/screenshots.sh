@@ -38,6 +38,32 @@ take_screenshots() { # scale suffix
     wait "$quorb_pid" 2>/dev/null || true
 }
 
+# The construction window half-way through orders 7, 8 and 10.
+take_aufbau_screenshots() {
+    local quorb_pid main options aufbau order=5 target steps
+    ./build/release/quorb 2>/dev/null &
+    quorb_pid=$!
+    main=$(wait_for_window "magisches Quadrat")
+    xdotool windowactivate --sync "$main"
+    xdotool key alt+o
+    options=$(wait_for_window "Seitenlänge")
+    for target in 7 8 10; do
+        xdotool windowactivate --sync "$options"
+        xdotool key --repeat $((target - order)) --delay 50 Up
+        order=$target
+        xdotool windowactivate --sync "$main"
+        xdotool key ctrl+b
+        aufbau=$(wait_for_window "Aufbau")
+        xdotool windowactivate --sync "$aufbau"
+        steps=$(./build/release/cli/quorb-cli --steps "$order" | wc -l)
+        xdotool key --repeat $((steps / 2)) --delay 5 Right
+        sleep 0.5
+        import -window "$(frame_of "$aufbau")" "docs/screenshots/aufbau-$order.png"
+    done
+    kill "$quorb_pid"
+    wait "$quorb_pid" 2>/dev/null || true
+}
+
 # The Windows program from its installed folder, in a Wine prefix of its own.
 take_wine_screenshot() {
     local folder main
@@ -55,9 +81,10 @@ take_wine_screenshot() {
 
 start_x11_session 1024 768
 take_screenshots 1 ""
+take_aufbau_screenshots
 if [ -x build/windows/quorb.exe ]; then take_wine_screenshot; fi
 stop_x11_session
 x11_pids=()
 start_x11_session 2048 1536
 take_screenshots 2 "@2x"
-echo "wrote main, options and info .png, and the same @2x, in docs/screenshots"
+echo "wrote main, options, info and aufbau-7, -8, -10 .png, the first three @2x too, in docs/screenshots"

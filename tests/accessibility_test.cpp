@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "programwindows.h"
 
+#include <aufbau.h>
 #include <spinedit.h>
 #include <stringgrid.h>
 
@@ -8,7 +9,9 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -172,6 +175,25 @@ private slots:
         QCOMPARE(sentOf(ordnung(), QAccessible::ValueChanged), QVariantList({6, 7, 6}));
     }
 
+    // The construction window's step line has the keyboard, and each step
+    // changes its accessible name, which a screen reader reads out.
+    void constructionStepsAreAnnouncedOnTheFocusedLine()
+    {
+        windows->quorb.showAufbau();
+        TAufbau *aufbau = windows->quorb.aufbau();
+        QVERIFY(QTest::qWaitForWindowExposed(aufbau));
+        QApplication::setActiveWindow(aufbau); // the offscreen platform leaves it inactive
+        auto *line = aufbau->findChild<QLabel *>(u"Schritt"_s);
+        QCOMPARE(QApplication::focusWidget(), line);
+        startRecording();
+        QTest::keyClick(aufbau, Qt::Key_Right);
+        QTest::keyClick(aufbau, Qt::Key_Right);
+        stopRecording();
+        QCOMPARE(sentOf(line, QAccessible::NameChanged).size(), 2);
+        QCOMPARE(of(line)->text(QAccessible::Name),
+                 u"2 steht eins rechts von 1, über den oberen Rand hinweg in der untersten Zeile."_s);
+    }
+
     void spinEditIsASpinButtonThatStepsToAValue()
     {
         QAccessibleInterface *spin = of(ordnung());
@@ -184,10 +206,9 @@ private slots:
         QCOMPARE(value->maximumValue().toInt(), 25);
         QCOMPARE(value->minimumStepSize().toInt(), 1);
 
-        int fills = 0;
-        connect(ordnung(), &SpinEdit::changed, this, [&fills] { ++fills; }); // each change is a Fill
+        QSignalSpy fills(ordnung(), &SpinEdit::changed); // each change is a Fill
         value->setCurrentValue(9); // built at once, not step by step
-        QCOMPARE(fills, 1);
+        QCOMPARE(fills.count(), 1);
         QCOMPARE(ordnung()->text(), u"9"_s);
         QCOMPARE(grid()->rowCount(), 10);
         QCOMPARE(grid()->cell(0, 0), u"369"_s);

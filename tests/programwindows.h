@@ -50,7 +50,7 @@ struct ProgramWindows : PreparedApplication
 
     // One Fill of the order, the way a user starts it: a new order in the
     // order window fills through its handler; the same order again, "Füllen".
-    void fill(int order)
+    void fill(int order) const
     {
         const QString text = QString::number(order);
         if (options.Ordnung()->text() == text)

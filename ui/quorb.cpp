@@ -3,6 +3,7 @@
 #include "ui_quorb.h"
 
 #include "about.h"
+#include "aufbau.h"
 #include "eingabesl.h"
 #include "errorbox.h"
 #include "spinedit.h"
@@ -12,13 +13,17 @@
 #include <methods.h>
 #include <order.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStringList>
+
+#include <algorithm>
 
 TQuorb *Quorb = nullptr;
 
@@ -53,8 +58,26 @@ TQuorb::TQuorb(QWidget *parent)
     // the grid, so the grid shows no current cell to those who do not use it.
     centralWidget()->setFocusPolicy(Qt::StrongFocus);
     centralWidget()->setFocus();
-    auto *copy = new QShortcut(QKeySequence::Copy, this);
-    connect(copy, &QShortcut::activated, this, &TQuorb::copySquare);
+    // The grid's context menu (right click, the Menu key, Shift+F10) leaves
+    // the menu bar as it is; its shortcuts work anywhere in the window.
+    auto *aufbau = new QAction(QStringLiteral("&Aufbau zeigen…"), this);
+    aufbau->setObjectName(QStringLiteral("AufbauZeigen"));
+    aufbau->setShortcut(Qt::CTRL | Qt::Key_B);
+    connect(aufbau, &QAction::triggered, this, &TQuorb::showAufbau);
+    auto *copy = new QAction(QStringLiteral("&Kopieren"), this);
+    copy->setObjectName(QStringLiteral("Kopieren"));
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, &TQuorb::copySquare);
+    centralWidget()->addActions({aufbau, copy});
+    centralWidget()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Qt opens a context menu from the Menu key only; Shift+F10 is the other key for it.
+    auto *contextMenuKey = new QShortcut(Qt::SHIFT | Qt::Key_F10, this);
+    connect(contextMenuKey, &QShortcut::activated, this, [this] {
+        QWidget *target = focusWidget() ? focusWidget() : centralWidget();
+        const QPoint at = target->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+        QCoreApplication::sendEvent(target, &event);
+    });
 
     // The layout's client area leaves the menu bar out; Qt counts it in.
     const QSize client(275, 222 + ui->MainMenu->sizeHint().height());
@@ -189,6 +212,30 @@ void TQuorb::copySquare() const
         text += numbers.join(u'\t') + u'\n';
     }
     QGuiApplication::clipboard()->setText(text);
+}
+
+TAufbau *TQuorb::aufbau()
+{
+    if (!m_aufbau) {
+        m_aufbau = new TAufbau(this);
+        const auto follow = [this] {
+            const SpinEdit *order = Options->Ordnung();
+            const int N = std::clamp(order->value(), order->minValue(), order->maxValue());
+            if (N != m_aufbau->order())
+                m_aufbau->setOrder(N);
+        };
+        connect(Options->Ordnung(), &SpinEdit::changed, m_aufbau, follow);
+        follow();
+    }
+    return m_aufbau;
+}
+
+void TQuorb::showAufbau()
+{
+    TAufbau *window = aufbau();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void TQuorb::OptionClick()

@@ -19,6 +19,7 @@ namespace square {
 class T2DArray;
 }
 class QScrollArea;
+class TAufbau;
 class WindowPlacement;
 
 class TQuorb : public QMainWindow
@@ -29,10 +30,14 @@ public:
     explicit TQuorb(QWidget *parent = nullptr);
     ~TQuorb() override;
 
+    // The construction window, made on first use; it follows the order window.
+    TAufbau *aufbau();
+
 public slots:
     void FuellenClick();
     void InfoClick();
     void OptionClick();
+    void showAufbau();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -50,6 +55,7 @@ private:
     std::unique_ptr<Ui::TQuorb> ui;
     WindowPlacement *m_placement;
     QScrollArea *m_scrollArea = nullptr; // only while the window is too large for the screen
+    TAufbau *m_aufbau = nullptr;
 };
 
 extern TQuorb *Quorb;

@@ -13,6 +13,9 @@ constexpr int borderWidth = 2; // sunken border on each side
 constexpr int textOffset = 2;  // text starts this far right of and below a cell's corner
 const QColor fixedCellColour(0xF0, 0xF0, 0xF0);
 const QColor lineColour(0xA0, 0xA0, 0xA0);
+const QColor regionColour(0xFF, 0xF4, 0xC0);  // pale yellow
+const QColor writtenColour(0xFF, 0xB0, 0x60); // orange
+const QColor fromColour(0xB8, 0xD8, 0xFF);    // pale blue
 } // namespace
 
 StringGrid::StringGrid(QWidget *parent) : QWidget(parent)
@@ -119,6 +122,12 @@ void StringGrid::keepCurrentCellInside()
     setCurrentCell(m_current.x(), m_current.y());
 }
 
+void StringGrid::setMarks(const Marks &marks)
+{
+    m_marks = marks;
+    update();
+}
+
 void StringGrid::announceNewContents()
 {
     QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
@@ -222,7 +231,15 @@ void StringGrid::paintEvent(QPaintEvent *)
                 painter.drawLine(cell.bottomLeft(), cell.bottomRight());
                 painter.drawLine(cell.topRight(), cell.bottomRight());
             } else {
-                painter.fillRect(cell, Qt::white);
+                const QPoint place(column, row);
+                QColor background(Qt::white);
+                if (m_marks.written.contains(place))
+                    background = writtenColour;
+                else if (place == m_marks.from)
+                    background = fromColour;
+                else if (m_marks.region.contains(place))
+                    background = regionColour;
+                painter.fillRect(cell, background);
             }
             const QString text = m_cells.value(QPoint(column, row));
             if (text.isEmpty())

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -48,6 +50,17 @@ public:
     void setCurrentCell(int column, int row);
     QRect cellRect(int column, int row) const;
 
+    // Cells marked for a reader who follows a construction: a region being
+    // worked on, the cells just written and the one the step came from.
+    // None by default; empty values clear them.
+    struct Marks
+    {
+        QRect region;        // in cells: columns left..right, rows top..bottom
+        QList<QPoint> written;
+        QPoint from{-1, -1};
+    };
+    void setMarks(const Marks &marks);
+
     // Tells assistive technology that the grid holds new contents, once after
     // the cells of a new square are written rather than once for each cell.
     void announceNewContents();
@@ -75,4 +88,5 @@ private:
     int m_lineWidth = 1;
     QPoint m_current{1, 1};
     QHash<QPoint, QString> m_cells;
+    Marks m_marks;
 };

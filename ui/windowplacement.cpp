@@ -28,7 +28,7 @@ WindowPlacement::WindowPlacement(QWidget *window) : QObject(window), m_window(wi
     window->installEventFilter(this);
 }
 
-QPoint framePosition(const QRect &screen, const QRect &available, QSize outerSize)
+QPoint framePosition(QRect screen, QRect available, QSize outerSize)
 {
     const QPoint centred = screen.topLeft()
         + QPoint(qMax(0, (screen.width() - outerSize.width()) / 2), qMax(0, (screen.height() - outerSize.height()) / 2));

@@ -13,7 +13,7 @@ class QWidget;
 // coordinate below the screen's corner), then moved inside the available
 // area where it would reach under a panel. On a screen without panels that
 // is the centred place itself.
-QPoint framePosition(const QRect &screen, const QRect &available, QSize outerSize);
+QPoint framePosition(QRect screen, QRect available, QSize outerSize);
 
 // Sizes a fixed-size window by its outer size, frame included, and centres
 // the frame on the screen (neither coordinate below 0). The frame's extent

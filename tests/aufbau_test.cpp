@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+#include "programwindows.h"
+
+#include <aufbau.h>
+#include <construct.h>
+#include <order.h>
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The construction window, reached from the main window, stepping through
+// the square of the order window's order.
+class AufbauTest : public ProgramWindowsTest
+{
+    Q_OBJECT
+
+private:
+    TAufbau *aufbau() const { return windows->quorb.aufbau(); }
+    void key(Qt::Key key) { QTest::keyClick(aufbau(), key); }
+    // As the context menu opens it: shown, active, the step's line with the keyboard.
+    void openAufbau()
+    {
+        windows->quorb.showAufbau();
+        QVERIFY(QTest::qWaitForWindowExposed(aufbau()));
+        // The offscreen platform leaves a second window inactive; a window manager activates it.
+        QApplication::setActiveWindow(aufbau());
+        QCOMPARE(QApplication::focusWidget(), aufbau()->findChild<QLabel *>(u"Schritt"_s));
+    }
+
+    // The numbers the grid shows, row by row, empty cells as 0.
+    QList<int> shownNumbers() const
+    {
+        QList<int> numbers;
+        const int N = aufbau()->order();
+        for (int row = 1; row <= N; ++row) {
+            for (int column = 1; column <= N; ++column)
+                numbers << aufbau()->grid()->cell(column, row).trimmed().toInt();
+        }
+        return numbers;
+    }
+
+private slots:
+    void reachedFromTheGridsContextMenuAndItsShortcut()
+    {
+        QWidget *area = windows->quorb.centralWidget();
+        QStringList entries;
+        for (QAction *action : area->actions())
+            entries << action->text() + u'\t' + action->shortcut().toString();
+        QCOMPARE(entries, QStringList({u"&Aufbau zeigen…\tCtrl+B"_s, u"&Kopieren\tCtrl+C"_s}));
+        QCOMPARE(area->contextMenuPolicy(), Qt::ActionsContextMenu);
+
+        windows->quorb.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&windows->quorb));
+        QTest::keyClick(&windows->quorb, Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(aufbau()->isVisible());
+        QCOMPARE(aufbau()->windowTitle(), u"Aufbau"_s);
+        QCOMPARE(aufbau()->order(), 5);
+    }
+
+    void stepsForwardAndBackWithTheLine()
+    {
+        openAufbau();
+        QCOMPARE(aufbau()->stepCount(), 25);
+        QCOMPARE(aufbau()->position(), 0);
+        QCOMPARE(shownNumbers(), QList<int>(25, 0));
+        QCOMPARE(aufbau()->grid()->cell(0, 3), u"65"_s); // the constant heads rows and columns
+
+        key(Qt::Key_Right);
+        QCOMPARE(aufbau()->grid()->cell(3, 1).trimmed(), u"1"_s);
+        QCOMPARE(aufbau()->stepLine(), u"1 steht in der Mitte der obersten Zeile."_s);
+        for (int i = 0; i < 5; ++i)
+            key(Qt::Key_Right);
+        QCOMPARE(aufbau()->position(), 6);
+        QCOMPARE(aufbau()->stepLine(), u"6 steht eins unter 5: das Feld rechts oben war belegt."_s);
+        QCOMPARE(aufbau()->findChild<QLabel *>(u"Zaehler"_s)->text(), u"Schritt 6 von 25"_s);
+        key(Qt::Key_Left);
+        QCOMPARE(aufbau()->position(), 5);
+        QCOMPARE(aufbau()->grid()->cell(2, 3).trimmed(), QString()); // 6 taken back
+        QCOMPARE(aufbau()->stepLine(), u"5 steht eins über und eins rechts von 4."_s);
+
+        key(Qt::Key_End);
+        const square::T2DArray square = square::constructSquare(5);
+        QList<int> finished;
+        for (int row = 1; row <= 5; ++row) {
+            for (int column = 1; column <= 5; ++column)
+                finished << square.at(column, row);
+        }
+        QCOMPARE(shownNumbers(), finished);
+        key(Qt::Key_Home);
+        QCOMPARE(shownNumbers(), QList<int>(25, 0));
+    }
+
+    void playsAndPausesWithSpace()
+    {
+        openAufbau();
+        key(Qt::Key_Space);
+        QVERIFY(aufbau()->isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(aufbau()->position() > 0, 5000);
+        key(Qt::Key_Space);
+        QVERIFY(!aufbau()->isPlaying());
+    }
+
+    void followsTheOrderWindowAndMarksTheFrameLetter()
+    {
+        openAufbau();
+        key(Qt::Key_Right);
+        ordnung()->setText(u"6"_s);
+        QCOMPARE(aufbau()->order(), 6);
+        QCOMPARE(aufbau()->position(), 0); // a new order starts anew
+        key(Qt::Key_End);
+        key(Qt::Key_Left);
+        QCOMPARE(aufbau()->stepLine(), u"Rahmen, Buchstabe 9 = O: 9 steht oben, 28 gegenüber unten."_s);
+        QCOMPARE(aufbau()->findChild<QLabel *>(u"Richtungen"_s)->text(),
+                 u"Richtungen: OOUUULRR<b><u>[O]</u></b>L"_s);
+    }
+
+    void gridScalesWithTheWindow()
+    {
+        openAufbau();
+        aufbau()->resize(400, 500);
+        QCoreApplication::processEvents();
+        const int small = aufbau()->grid()->defaultColWidth();
+        aufbau()->resize(800, 900);
+        QCoreApplication::processEvents();
+        QVERIFY2(aufbau()->grid()->defaultColWidth() > small, "the cells grow with the window");
+        QVERIFY(aufbau()->grid()->font().pixelSize() > 12);
+    }
+};
+
+QTEST_MAIN(AufbauTest)
+#include "aufbau_test.moc"

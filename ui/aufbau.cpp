@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: MIT
+#include "aufbau.h"
+
+#include "stringgrid.h"
+
+#include <methods.h>
+#include <order.h>
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QShortcut>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+using square::Move;
+using square::Step;
+
+namespace {
+
+constexpr int fastestStep = 20; // ms
+constexpr int slowestStep = 2000;
+
+} // namespace
+
+TAufbau::TAufbau(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_gridArea(new QWidget(this))
+    , m_grid(new StringGrid(m_gridArea))
+    , m_line(new QLabel(this))
+    , m_count(new QLabel(this))
+    , m_directions(new QLabel(this))
+    , m_play(nullptr)
+    , m_tempo(new QSlider(Qt::Horizontal, this))
+    , m_timer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("Aufbau"));
+    setWindowTitle(QStringLiteral("Aufbau"));
+    // The main window's green, with white text.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(0x00, 0x80, 0x00));
+    colours.setColor(QPalette::WindowText, Qt::white);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    m_grid->setObjectName(QStringLiteral("AufbauMatrix"));
+    m_gridArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_gridArea->installEventFilter(this); // the grid follows its area's size
+    m_grid->setFocusPolicy(Qt::ClickFocus);
+
+    // The step's line has the keyboard: a screen reader reads it anew at each step.
+    m_line->setObjectName(QStringLiteral("Schritt"));
+    m_line->setFocusPolicy(Qt::StrongFocus);
+    m_line->setWordWrap(true);
+    m_count->setObjectName(QStringLiteral("Zaehler"));
+    m_directions->setObjectName(QStringLiteral("Richtungen"));
+    m_directions->setTextFormat(Qt::RichText);
+
+    auto *controls = new QHBoxLayout;
+    controls->addWidget(addButton(QStringLiteral("|◀"), QStringLiteral("Zum Anfang"), Qt::Key_Home));
+    controls->addWidget(addButton(QStringLiteral("◀"), QStringLiteral("Einen Schritt zurück"), Qt::Key_Left));
+    m_play = addButton(QStringLiteral("▶ Abspielen"), QStringLiteral("Abspielen"), Qt::Key_Space);
+    controls->addWidget(m_play);
+    controls->addWidget(addButton(QStringLiteral("▶"), QStringLiteral("Einen Schritt vor"), Qt::Key_Right));
+    controls->addWidget(addButton(QStringLiteral("▶|"), QStringLiteral("Zum Ende"), Qt::Key_End));
+    auto *tempoLabel = new QLabel(QStringLiteral("&Tempo"), this);
+    tempoLabel->setBuddy(m_tempo);
+    // Right is faster: the slider counts down from the slowest step.
+    m_tempo->setObjectName(QStringLiteral("Tempo"));
+    m_tempo->setAccessibleName(QStringLiteral("Tempo"));
+    m_tempo->setRange(fastestStep, slowestStep);
+    m_tempo->setInvertedAppearance(true);
+    m_tempo->setValue(300);
+    m_tempo->setFocusPolicy(Qt::TabFocus);
+    controls->addWidget(tempoLabel);
+    controls->addWidget(m_tempo, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_gridArea, 1);
+    layout->addWidget(m_directions);
+    layout->addWidget(m_line);
+    layout->addWidget(m_count);
+    layout->addLayout(controls);
+
+    connect(m_tempo, &QSlider::valueChanged, m_timer, qOverload<int>(&QTimer::setInterval));
+    m_timer->setInterval(m_tempo->value());
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        if (m_position < stepCount())
+            showStep(m_position + 1);
+        if (m_position == stepCount())
+            setPlaying(false);
+    });
+    resize(560, 620);
+    m_line->setFocus();
+}
+
+QToolButton *TAufbau::addButton(const QString &text, const QString &name, const QKeySequence &key)
+{
+    auto *button = new QToolButton(this);
+    button->setText(text);
+    button->setAccessibleName(name);
+    button->setToolTip(name + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')');
+    button->setFocusPolicy(Qt::TabFocus);
+    auto *shortcut = new QShortcut(key, this);
+    const auto act = [this, key] {
+        switch (key[0].key()) {
+        case Qt::Key_Home:
+            goTo(0);
+            break;
+        case Qt::Key_Left:
+            goTo(m_position - 1);
+            break;
+        case Qt::Key_Right:
+            goTo(m_position + 1);
+            break;
+        case Qt::Key_End:
+            goTo(stepCount());
+            break;
+        default:
+            setPlaying(!isPlaying());
+            break;
+        }
+    };
+    connect(button, &QToolButton::clicked, this, act);
+    connect(shortcut, &QShortcut::activated, this, act);
+    return button;
+}
+
+void TAufbau::setOrder(int N)
+{
+    setPlaying(false);
+    m_order = N;
+    m_steps.clear();
+    square::ConstructionSteps steps(N);
+    m_steps.reserve(std::size_t(steps.count()));
+    for (Step step; steps.next(step);)
+        m_steps.push_back(step);
+
+    m_grid->setColCount(N + 1);
+    m_grid->setRowCount(N + 1);
+    fitCellsToWindow();
+    const QString constant = QString::number(square::magicConstant(N));
+    for (int i = 0; i <= N; ++i) {
+        m_grid->setCell(0, i, constant);
+        m_grid->setCell(i, 0, constant);
+    }
+    const bool bordered = square::methodFor(N) == square::Method::Bordering;
+    m_directions->setVisible(bordered);
+    showStep(0);
+}
+
+void TAufbau::goTo(int position)
+{
+    setPlaying(false);
+    showStep(std::clamp(position, 0, stepCount()));
+}
+
+bool TAufbau::isPlaying() const
+{
+    return m_timer->isActive();
+}
+
+void TAufbau::setPlaying(bool playing)
+{
+    if (playing && m_position == stepCount())
+        showStep(0); // played to the end before: from the start again
+    if (playing)
+        m_timer->start();
+    else
+        m_timer->stop();
+    const QString name = playing ? QStringLiteral("Pause") : QStringLiteral("Abspielen");
+    if (m_play->accessibleName() != name) {
+        m_play->setText((playing ? QStringLiteral("❚❚ ") : QStringLiteral("▶ ")) + name);
+        m_play->setAccessibleName(name);
+    }
+}
+
+// The square as it stands after `position` steps, replayed from the start:
+// at most a few hundred cells, far less than a frame's time.
+void TAufbau::showStep(int position)
+{
+    m_position = position;
+    const int N = m_order;
+    const int width = int(QString::number(N * N).size());
+    for (int row = 1; row <= N; ++row) {
+        for (int column = 1; column <= N; ++column)
+            m_grid->setCell(column, row, QString());
+    }
+    for (int i = 0; i < position; ++i) {
+        const Step &step = m_steps[std::size_t(i)];
+        for (int c = 0; c < step.cellCount; ++c)
+            m_grid->setCell(step.cells[c].column, step.cells[c].row,
+                            QStringLiteral("%1").arg(step.cells[c].number, width));
+    }
+
+    StringGrid::Marks marks;
+    if (position > 0) {
+        const Step &step = m_steps[std::size_t(position - 1)];
+        marks.region = QRect(QPoint(step.region.left, step.region.top), QPoint(step.region.right, step.region.bottom));
+        for (int c = 0; c < step.cellCount; ++c)
+            marks.written << QPoint(step.cells[c].column, step.cells[c].row);
+        if (position > 1 && square::methodFor(N) == square::Method::Stepping) {
+            const Step &before = m_steps[std::size_t(position - 2)];
+            marks.from = QPoint(before.cells[0].column, before.cells[0].row);
+        }
+    }
+    m_grid->setMarks(marks);
+    m_line->setText(stepLine());
+    // A screen reader reads the focused line anew when it hears its name
+    // changed; a label's new text alone does not tell it.
+    m_line->setAccessibleName(m_line->text());
+    m_count->setText(QStringLiteral("Schritt %1 von %2").arg(position).arg(stepCount()));
+
+    if (square::methodFor(N) == square::Method::Bordering) {
+        // The direction string as the info window prints it, the current letter marked.
+        const std::string D = square::directionString((N - 2) / 4);
+        const int current = position > 0 ? m_steps[std::size_t(position - 1)].letterIndex : 0;
+        QString letters;
+        for (int j = 1; j <= int(D.size()); ++j) {
+            const QString letter(QChar::fromLatin1(D[std::size_t(j) - 1]));
+            letters += j == current ? QStringLiteral("<b><u>[%1]</u></b>").arg(letter) : letter;
+        }
+        m_directions->setText(QStringLiteral("Richtungen: ") + letters);
+    }
+}
+
+QString TAufbau::stepLine() const
+{
+    if (m_position == 0)
+        return QStringLiteral("Noch leer: %1 Schritte bauen das Quadrat der Ordnung %2.").arg(stepCount()).arg(m_order);
+    return describe(m_steps[std::size_t(m_position - 1)]);
+}
+
+QString TAufbau::describe(const Step &step) const
+{
+    const int N = m_order;
+    const int k = step.cells[0].number;
+    const QString place = QStringLiteral("Zeile %1, Spalte %2").arg(step.cells[0].row).arg(step.cells[0].column);
+    switch (step.move) {
+    case Move::Start:
+        return QStringLiteral("1 steht in der Mitte der obersten Zeile.");
+    case Move::UpRight:
+        return QStringLiteral("%1 steht eins über und eins rechts von %2.").arg(k).arg(k - 1);
+    case Move::OverTop:
+        return QStringLiteral("%1 steht eins rechts von %2, über den oberen Rand hinweg in der untersten Zeile.")
+            .arg(k)
+            .arg(k - 1);
+    case Move::OverRight:
+        return QStringLiteral("%1 steht eins über %2, über den rechten Rand hinweg in der linken Spalte.")
+            .arg(k)
+            .arg(k - 1);
+    case Move::Down:
+        return QStringLiteral("%1 steht eins unter %2: das Feld rechts oben war belegt.").arg(k).arg(k - 1);
+    case Move::Reading:
+    case Move::Complement: {
+        const int inner = step.inner ? N - 2 : N;
+        const int raise = step.inner ? 2 * N - 2 : 0;
+        const QString prefix = step.inner
+            ? QStringLiteral("Inneres Quadrat der Ordnung %1, um %2 erhöht: ").arg(inner).arg(raise)
+            : QString();
+        if (step.move == Move::Reading)
+            return prefix + QStringLiteral("%1 steht in Lesereihenfolge in %2.").arg(k - raise).arg(place);
+        const int original = inner * inner + 1 - (k - raise);
+        return prefix
+            + QStringLiteral("%1 in %2 wird zu seinem Gegenstück %3 + 1 − %1 = %4.")
+                  .arg(original)
+                  .arg(place)
+                  .arg(inner * inner)
+                  .arg(k - raise);
+    }
+    case Move::Corner:
+        return QStringLiteral("Ecke: %1 steht in %2.").arg(k).arg(place);
+    case Move::Frame: {
+        static const char *const sides[] = {"oben", "unten", "links", "rechts"};
+        const int side = QStringLiteral("OULR").indexOf(QChar::fromLatin1(step.letter));
+        const int opposite = side ^ 1;
+        return QStringLiteral("Rahmen, Buchstabe %1 = %2: %3 steht %4, %5 gegenüber %6.")
+            .arg(step.letterIndex)
+            .arg(QChar::fromLatin1(step.letter))
+            .arg(step.cells[0].number)
+            .arg(QString::fromLatin1(sides[side]))
+            .arg(step.cells[1].number)
+            .arg(QString::fromLatin1(sides[opposite]));
+    }
+    }
+    return {};
+}
+
+// The grid takes what the window leaves it, centred, its cells square.
+void TAufbau::fitCellsToWindow()
+{
+    if (m_order == 0)
+        return;
+    const int cells = m_order + 1;
+    const QSize area = m_gridArea->size();
+    const int side = std::max(8, (std::min(area.width(), area.height()) - 4) / cells - m_grid->gridLineWidth());
+    m_grid->setDefaultColWidth(side);
+    m_grid->setDefaultRowHeight(side);
+    // The main window's style sheet sets every font of its windows, so the
+    // grid's grows through a sheet of its own.
+    m_grid->setStyleSheet(QStringLiteral("font: bold %1px \"Courier New\";").arg(std::max(6, side * 2 / 5)));
+    m_grid->resize(m_grid->sizeForCounts());
+    m_grid->move((area.width() - m_grid->width()) / 2, (area.height() - m_grid->height()) / 2);
+}
+
+bool TAufbau::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_gridArea && event->type() == QEvent::Resize)
+        fitCellsToWindow();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TAufbau::hideEvent(QHideEvent *event)
+{
+    setPlaying(false);
+    QWidget::hideEvent(event);
+}

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <steps.h>
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QSlider;
+class QTimer;
+class QToolButton;
+class StringGrid;
+
+// "Aufbau": how the square of the order window's order is built, replayed
+// step by step from the core's list of steps. The grid is drawn like the
+// main window's, with the constant in its header row and column; the cells
+// just written, the one the step came from and the block or frame side being
+// worked on are marked, and one line says what the step did. The line has
+// the keyboard, so that a screen reader reads each new line as it changes.
+class TAufbau : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TAufbau(QWidget *parent = nullptr);
+
+    // A new order starts its replay anew, at the first step.
+    void setOrder(int N);
+    int order() const { return m_order; }
+    int stepCount() const { return int(m_steps.size()); }
+    int position() const { return m_position; } // steps shown, 0..stepCount()
+    void goTo(int position);
+    bool isPlaying() const;
+    void setPlaying(bool playing);
+
+    StringGrid *grid() const { return m_grid; }
+    QString stepLine() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QToolButton *addButton(const QString &text, const QString &name, const QKeySequence &key);
+    void showStep(int position);
+    void fitCellsToWindow();
+    QString describe(const square::Step &step) const;
+
+    int m_order = 0;
+    std::vector<square::Step> m_steps;
+    int m_position = 0;
+    QWidget *m_gridArea;
+    StringGrid *m_grid;
+    QLabel *m_line;
+    QLabel *m_count;
+    QLabel *m_directions;
+    QToolButton *m_play;
+    QSlider *m_tempo;
+    QTimer *m_timer;
+};
