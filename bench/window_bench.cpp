@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The window on Qt's offscreen platform: one Fill of order 25 from the order
 // text to the repainted grid, and a sweep of the order 3 → 25 → 3 through the
-// order window's spin edit, every step filled and painted.
+// order window's spin edit, every step filled and painted; and one step of
+// the construction window at order 25, repainted.
 
 #include "programwindows.h"
 
+#include <aufbau.h>
 #include <spinedit.h>
 #include <stringgrid.h>
 
@@ -48,6 +50,24 @@ void SweepThroughTheSpinEdit(benchmark::State &state)
     state.counters["fills"] = benchmark::Counter(44.0 * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(SweepThroughTheSpinEdit)->Unit(benchmark::kMillisecond);
+
+// Forward through all 625 placements of order 25 and back again; the time is per step.
+void AufbauStepOrder25(benchmark::State &state)
+{
+    windows->options.Ordnung()->setText(QStringLiteral("25"));
+    TAufbau *aufbau = windows->quorb.aufbau();
+    aufbau->show();
+    int position = 0;
+    int direction = 1;
+    for (auto _ : state) {
+        if (position + direction < 0 || position + direction > aufbau->stepCount())
+            direction = -direction;
+        position += direction;
+        aufbau->goTo(position);
+        aufbau->grid()->repaint();
+    }
+}
+BENCHMARK(AufbauStepOrder25)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
