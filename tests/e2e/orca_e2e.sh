@@ -55,15 +55,7 @@ for _ in $(seq 50); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
 # Lines as: 07:55:41.765 - SPEECH OUTPUT: 'Eingabe 5 spin button.'{'established': False}
 spoken=$(sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p" "$work/orca.log")
 after_window=$(sed -n '/^Seitenlänge frame\.$/,$p' <<<"$spoken" | tail -n +2)
-failures=0
-check() { # description, actual, expected
-    if [ "$2" == "$3" ]; then
-        echo "ok: $1"
-    else
-        echo "FAIL: $1: expected '$3', heard '$2'"
-        failures=$((failures + 1))
-    fi
-}
+source "$here/checks.sh"
 check "the order window opens on the spin button and its value" \
     "$(grep -c -x 'Eingabe 5 spin button\.' <<<"$after_window")" 1
 check "Up, Up and Down say the new values" \
@@ -71,6 +63,5 @@ check "Up, Up and Down say the new values" \
 if ((failures)); then
     echo "Orca said, from the order window on:"
     sed 's/^/  /' <<<"$after_window"
-    exit 1
 fi
-echo "all checks passed"
+checks_done

@@ -11,29 +11,7 @@ wine=${2:-}
 here=$(dirname "$0")
 source "$here/../../scripts/x11session.sh"
 
-failures=0
-check() { # description, actual, expected
-    if [ "$2" == "$3" ]; then
-        echo "ok: $1"
-    else
-        echo "FAIL: $1"
-        echo "  expected: $3"
-        echo "  actual:   $2"
-        failures=$((failures + 1))
-    fi
-}
-
-# Waits until a command's output equals the expected text, then checks it.
-check_soon() { # description, expected, command...
-    local description=$1 expected=$2 actual=""
-    shift 2
-    for _ in $(seq 50); do
-        actual=$("$@" 2>/dev/null || true)
-        [ "$actual" == "$expected" ] && break
-        sleep 0.1
-    done
-    check "$description" "$actual" "$expected"
-}
+source "$here/checks.sh"
 
 centred_frame() { # width height
     echo "$(((screen_width - $1) / 2)) $(((screen_height - $2) / 2)) $1 $2"
@@ -181,8 +159,4 @@ else
     check "closing the main window ends the program" "ended" "ended"
 fi
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+checks_done

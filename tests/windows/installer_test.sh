@@ -20,10 +20,7 @@ cpack -G NSIS --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
 installer=$(ls "$work"/package/quorb-*-win64.exe)
 echo "ok: $(basename "$installer") built"
 
-failures=0
-check() { # description, actual, expected
-    if [ "$2" == "$3" ]; then echo "ok: $1"; else echo "FAIL: $1: expected '$3', got '$2'"; failures=$((failures + 1)); fi
-}
+source "$here/../e2e/checks.sh"
 
 start_x11_session
 "$wine" "$installer" /S '/D=C:\Quorb' >/dev/null 2>&1
@@ -51,8 +48,4 @@ check "uninstalled: the program is gone" "$([ -e "$folder/quorb.exe" ] && echo p
 check "uninstalled: the Start-menu entry is gone" \
     "$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Magische Quadrate.lnk' | wc -l)" 0
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+checks_done
