@@ -439,12 +439,11 @@ EndlessRun judgeEndlessInput(const std::string &pattern, std::size_t bytes)
 
 TEST(Cli, EndlessOrHugeInputIsRefusedInBoundedMemory)
 {
-    constexpr long bound = 32L * 1024;
     for (const std::string_view pattern : {std::string_view("\0", 1), std::string_view("0 "), std::string_view("7")}) {
         const EndlessRun run = judgeEndlessInput(std::string(pattern), std::size_t(256) << 20);
         EXPECT_EQ(run.status, 2) << int(pattern[0]);
-#if !defined(__SANITIZE_ADDRESS__)
-        EXPECT_LE(run.peakKibibytes, bound) << int(pattern[0]);
+#if !defined(__SANITIZE_ADDRESS__) // its shadow memory counts towards the peak
+        EXPECT_LE(run.peakKibibytes, 32L * 1024) << int(pattern[0]);
 #endif
     }
 
