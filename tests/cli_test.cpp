@@ -408,7 +408,8 @@ struct EndlessRun
 };
 EndlessRun judgeEndlessInput(const std::string &pattern, std::size_t bytes)
 {
-    std::vector<char *> argv = argvFor({"--verify", "-"});
+    const std::vector<std::string> arguments{"--verify", "-"}; // argv points into these
+    std::vector<char *> argv = argvFor(arguments);
     int in[2];
     EXPECT_EQ(pipe(in), 0);
     posix_spawn_file_actions_t actions;

@@ -252,6 +252,20 @@ private slots:
         QCOMPARE(shownGrid(), grid);
     }
 
+    // Sizes of none or less are held at the smallest that still places every
+    // point in a cell, so that a click never divides by zero.
+    void gridSizesStayPositive()
+    {
+        grid()->setDefaultColWidth(0);
+        grid()->setDefaultRowHeight(-5);
+        grid()->setGridLineWidth(-1);
+        QCOMPARE(grid()->defaultColWidth(), 1);
+        QCOMPARE(grid()->defaultRowHeight(), 1);
+        QCOMPARE(grid()->gridLineWidth(), 0);
+        QTest::mouseClick(grid(), Qt::LeftButton, {}, QPoint(5, 4));
+        QCOMPARE(grid()->currentCell(), QPoint(3, 2));
+    }
+
     void headerStaysFixedAfterOrderZero()
     {
         fill(0);
