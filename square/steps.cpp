@@ -77,7 +77,7 @@ bool ConstructionSteps::next(Step &step)
 
 // De la Loubère's path: after every N numbers the cell up and to the right
 // is one the path has filled, so no array is needed to know it is taken.
-bool ConstructionSteps::nextOdd(Step &step)
+void ConstructionSteps::nextOdd(Step &step)
 {
     const int N = m_order;
     const auto k = int(m_index + 1);
@@ -97,13 +97,12 @@ bool ConstructionSteps::nextOdd(Step &step)
         m_x = overRight ? 1 : m_x + 1;
     }
     step.cells[0] = {m_x, m_y, k};
-    return true;
 }
 
 // Reading order first, then the complements block by block: the corners
 // from the top left in reading order, then the central block. `offset` and
 // `raise` place an inner square inside a frame.
-bool ConstructionSteps::nextDoublyEven(Step &step, int order, int offset, int raise)
+void ConstructionSteps::nextDoublyEven(Step &step, int order, int offset, int raise) const
 {
     const int N = order;
     const std::int64_t cells = std::int64_t(N) * N;
@@ -139,14 +138,13 @@ bool ConstructionSteps::nextDoublyEven(Step &step, int order, int offset, int ra
     step.cells[0] = {x + offset, y + offset, number + raise};
     step.region = {step.region.left + offset, step.region.top + offset, step.region.right + offset,
                    step.region.bottom + offset};
-    return true;
 }
 
 // The inner square of order N − 2 raised by 2N − 2, the four corners, then
 // each frame number j with its complement by the letter D[j]: O puts j on
 // the top side, U on the bottom, L on the left, R on the right, and the
 // complement opposite. The sides fill from their second cell on.
-bool ConstructionSteps::nextBordered(Step &step)
+void ConstructionSteps::nextBordered(Step &step)
 {
     const int N = m_order;
     const int c = N - 2;
@@ -155,7 +153,7 @@ bool ConstructionSteps::nextBordered(Step &step)
     if (m_index < innerSteps) {
         nextDoublyEven(step, c, 1, 2 * N - 2);
         step.inner = true;
-        return true;
+        return;
     }
     const auto frameIndex = int(m_index - innerSteps);
     if (frameIndex < 4) {
@@ -163,7 +161,7 @@ bool ConstructionSteps::nextBordered(Step &step)
         step.move = Move::Corner;
         step.cells[0] = corners[frameIndex];
         step.region = {step.cells[0].column, step.cells[0].row, step.cells[0].column, step.cells[0].row};
-        return true;
+        return;
     }
     const int j = frameIndex - 4 + 3;
     const int g = s - j;
@@ -193,7 +191,6 @@ bool ConstructionSteps::nextBordered(Step &step)
         step.region = {N, 1, N, N};
         break;
     }
-    return true;
 }
 
 } // namespace square

@@ -65,9 +65,9 @@ public:
     bool next(Step &step);
 
 private:
-    bool nextOdd(Step &step);
-    bool nextDoublyEven(Step &step, int order, int offset, int raise);
-    bool nextBordered(Step &step);
+    void nextOdd(Step &step);
+    void nextDoublyEven(Step &step, int order, int offset, int raise) const;
+    void nextBordered(Step &step);
 
     int m_order;
     std::int64_t m_index = 0; // steps handed out so far
