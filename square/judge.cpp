@@ -3,9 +3,7 @@
 
 #include "errors.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <limits>
 #include <new>
 #include <random>
 
@@ -93,7 +91,9 @@ SquareJudge::SquareJudge(std::int64_t order)
     if (order < 1 || order > largestJudgedOrder)
         throw RangeCheckError();
     const auto n = std::size_t(order);
-    m_smallSums = {std::vector<std::int64_t>(n), std::vector<std::int64_t>(n), std::vector<std::int64_t>(n)};
+    m_columnSums.assign(n, 0);
+    m_diagonalSums.assign(n, 0);
+    m_antiDiagonalSums.assign(n, 0);
     // calloc takes large blocks straight from the system, whose pages are
     // zero and cost memory only once written.
     const std::size_t words = n * n / 64 + 1;
@@ -133,36 +133,6 @@ void SquareJudge::markSeen(std::span<const std::int64_t> cells)
     }
 }
 
-template<typename Sum>
-Sum SquareJudge::addSums(LineSums<Sum> &sums, std::span<const std::int64_t> cells) const
-{
-    const std::size_t n = cells.size();
-    const auto y = std::size_t(m_row);
-    std::size_t diagonal = (n - y % n) % n; // (x − y) mod N at x = 0
-    std::size_t antiDiagonal = y % n;       // (x + y) mod N at x = 0
-    Sum rowSum = 0;
-    for (std::size_t x = 0; x < n; ++x) {
-        const std::int64_t value = cells[x];
-        rowSum += value;
-        sums.columns[x] += value;
-        sums.diagonals[diagonal] += value;
-        sums.antiDiagonals[antiDiagonal] += value;
-        if (++diagonal == n)
-            diagonal = 0;
-        if (++antiDiagonal == n)
-            antiDiagonal = 0;
-    }
-    return rowSum;
-}
-
-SquareJudge::LineSums<Int128> SquareJudge::wideSums() const
-{
-    if (m_wide)
-        return m_wideSums;
-    const auto widen = [](const std::vector<std::int64_t> &sums) { return std::vector<Int128>(sums.begin(), sums.end()); };
-    return {widen(m_smallSums.columns), widen(m_smallSums.diagonals), widen(m_smallSums.antiDiagonals)};
-}
-
 void SquareJudge::addRow(std::span<const std::int64_t> cells)
 {
     const std::int64_t N = m_order;
@@ -171,14 +141,20 @@ void SquareJudge::addRow(std::span<const std::int64_t> cells)
     const std::int64_t y = m_row;
     const auto n = std::size_t(N);
 
-    const std::int64_t safeMagnitude = std::numeric_limits<std::int64_t>::max() / N;
-    const auto large = [safeMagnitude](std::int64_t value) { return value > safeMagnitude || value < -safeMagnitude; };
-    if (!m_wide && std::any_of(cells.begin(), cells.end(), large)) {
-        m_wideSums = wideSums();
-        m_smallSums = {};
-        m_wide = true;
+    std::size_t diagonal = (n - std::size_t(y) % n) % n; // (x − y) mod N at x = 0
+    std::size_t antiDiagonal = std::size_t(y) % n;       // (x + y) mod N at x = 0
+    Int128 rowSum;
+    for (std::size_t x = 0; x < n; ++x) {
+        const std::int64_t value = cells[x];
+        rowSum += value;
+        m_columnSums[x] += value;
+        m_diagonalSums[diagonal] += value;
+        m_antiDiagonalSums[antiDiagonal] += value;
+        if (++diagonal == n)
+            diagonal = 0;
+        if (++antiDiagonal == n)
+            antiDiagonal = 0;
     }
-    const Int128 rowSum = m_wide ? addSums(m_wideSums, cells) : Int128(addSums(m_smallSums, cells));
     markSeen(cells);
 
     // Fingerprints for associativity: the upper half of the rows forwards,
@@ -222,15 +198,14 @@ Judgement SquareJudge::judgement() const
     const auto n = std::size_t(N);
     Judgement result = m_judgement;
     const Int128 S = result.sum;
-    const LineSums<Int128> sums = wideSums();
-    result.columns = firstMiss(sums.columns, S);
-    if (sums.diagonals[0] != S)
-        result.diagonals = {false, 1, sums.diagonals[0]};
-    else if (sums.antiDiagonals[n - 1] != S)
-        result.diagonals = {false, 2, sums.antiDiagonals[n - 1]};
+    result.columns = firstMiss(m_columnSums, S);
+    if (m_diagonalSums[0] != S)
+        result.diagonals = {false, 1, m_diagonalSums[0]};
+    else if (m_antiDiagonalSums[n - 1] != S)
+        result.diagonals = {false, 2, m_antiDiagonalSums[n - 1]};
     result.normal = m_normal;
-    result.pandiagonal = result.magic() && firstMiss(sums.diagonals, S).allHitTheSum
-        && firstMiss(sums.antiDiagonals, S).allHitTheSum;
+    result.pandiagonal = result.magic() && firstMiss(m_diagonalSums, S).allHitTheSum
+        && firstMiss(m_antiDiagonalSums, S).allHitTheSum;
 
     // Associative: row y plus row N−1−y reversed is the constant 2S/N in every place.
     const Int128::Division constant = (S + S).dividedBy(std::uint64_t(N));

@@ -79,22 +79,9 @@ private:
     std::int64_t m_order;
     std::int64_t m_row = 0;
     Judgement m_judgement;
-    template<typename Sum>
-    struct LineSums
-    {
-        std::vector<Sum> columns;
-        std::vector<Sum> diagonals;     // broken diagonals down to the right, by (x − y) mod N
-        std::vector<Sum> antiDiagonals; // down to the left, by (x + y) mod N
-    };
-    template<typename Sum>
-    Sum addSums(LineSums<Sum> &sums, std::span<const std::int64_t> cells) const;
-    LineSums<Int128> wideSums() const;
-
-    // In 64 bits while no number can make a sum overflow them, the common
-    // case and the faster; in 128 bits from the first number that can.
-    LineSums<std::int64_t> m_smallSums;
-    LineSums<Int128> m_wideSums;
-    bool m_wide = false;
+    std::vector<Int128> m_columnSums;
+    std::vector<Int128> m_diagonalSums;     // broken diagonals down to the right, by (x − y) mod N
+    std::vector<Int128> m_antiDiagonalSums; // down to the left, by (x + y) mod N
     struct FreeBitmap
     {
         void operator()(std::uint64_t *words) const;
