@@ -8,6 +8,7 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -39,18 +40,17 @@ public:
 
     bool hasRows() const { return m_judge.has_value(); }
 
-    // The most numbers the row being read may take: refused past it at once.
-    std::size_t longestRow() const
+    // Before a row being read takes one more number: it may hold as many as
+    // the first row, or the largest order judged; past that it is refused
+    // at once, not when it ends.
+    void checkRoomForNumber(std::size_t numbersSoFar, std::int64_t line) const
     {
-        return m_judge ? std::size_t(m_judge->order()) : std::size_t(square::SquareJudge::largestJudgedOrder);
-    }
-    [[noreturn]] void refuseLongRow(std::int64_t line) const
-    {
-        if (m_judge)
+        if (m_judge && numbersSoFar == std::size_t(order()))
             throw InputError(atLine(line) + "a row of the wrong length: more than " + std::to_string(order())
                              + " numbers, but the first row has " + std::to_string(order()));
-        throw InputError(atLine(line) + "a row of more than " + std::to_string(longestRow())
-                         + " numbers: squares are judged up to that order");
+        if (numbersSoFar == std::size_t(square::SquareJudge::largestJudgedOrder))
+            throw InputError(atLine(line) + "a row of more than " + std::to_string(numbersSoFar)
+                             + " numbers: squares are judged up to that order");
     }
 
     void row(std::span<const std::int64_t> cells, std::int64_t line)
@@ -216,8 +216,7 @@ public:
 private:
     const char *readNumber(const char *start, const char *end)
     {
-        if (m_cells.size() == m_sink.longestRow())
-            m_sink.refuseLongRow(m_line);
+        m_sink.checkRoomForNumber(m_cells.size(), m_line);
         const char *position = start;
         std::uint64_t value = 0;
         for (unsigned digit; (digit = unsigned(static_cast<unsigned char>(*position) - '0')) <= 9; ++position)
@@ -389,8 +388,7 @@ public:
     {
         if (!inRow())
             return scalar();
-        if (m_cells.size() == m_sink.longestRow())
-            m_sink.refuseLongRow(m_stream.line());
+        m_sink.checkRoomForNumber(m_cells.size(), m_stream.line());
         m_cells.push_back(parseNumberText({text, length}, m_stream.line(), m_cells.size() + 1, JsonNumber::Allowed));
         return true;
     }
