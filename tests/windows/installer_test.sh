@@ -9,8 +9,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all
 source "$here/../../scripts/x11session.sh"
+# Ends every program in the prefix: Wine's server beside the loader.
+stop_wine() {
+    "${wine%64}server" -k 2>/dev/null || true
+}
 cleanup() {
-    "${wine%64}server" -k 2>/dev/null || wineserver -k 2>/dev/null || true
+    stop_wine
     stop_x11_session
     rm -rf "$work"
 }
@@ -39,7 +43,7 @@ quorb_pid=$!
 main=$(wait_for_window "magisches Quadrat" 600) || true
 check "the installed quorb shows its main window" "$([ -n "$main" ] && echo shown || echo missing)" shown
 kill "$quorb_pid" 2>/dev/null || true
-"${wine%64}server" -k 2>/dev/null || wineserver -k 2>/dev/null || true
+stop_wine
 
 # The uninstaller copies itself away and returns at once; its work is awaited.
 "$wine" 'C:\Quorb\Uninstall.exe' /S >/dev/null 2>&1
