@@ -3,6 +3,7 @@
 #include "application.h"
 #include "eingabesl.h"
 #include "quorb.h"
+#include "worksheetcommand.h"
 
 #include <QApplication>
 
@@ -27,6 +28,8 @@ bool displayMissing()
 
 int main(int argc, char *argv[])
 {
+    if (isWorksheetCommand(argc, argv))
+        return runWorksheetCommand(argc, argv);
     if (displayMissing()) {
         std::fputs("quorb: no display to show the window on; start it in a desktop session (X11 or Wayland), "
                    "or run 'bash scripts/run.sh' in its source tree for a virtual one\n",

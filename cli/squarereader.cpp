@@ -33,8 +33,9 @@ std::string atLine(std::int64_t line)
 class RowSink
 {
 public:
-    RowSink(const std::function<void(std::int64_t)> &onOrder, std::optional<std::uint64_t> inputBytes)
-        : m_onOrder(onOrder), m_inputBytes(inputBytes)
+    RowSink(const std::function<void(std::int64_t)> &onOrder, const RowObserver &onRow,
+            std::optional<std::uint64_t> inputBytes)
+        : m_onOrder(onOrder), m_onRow(onRow), m_inputBytes(inputBytes)
     {
     }
 
@@ -74,6 +75,8 @@ public:
             throw InputError(atLine(line) + "a row of the wrong length: " + std::to_string(count)
                              + " numbers, but the first row has " + std::to_string(order()));
         m_judge->addRow(cells);
+        if (m_onRow)
+            m_onRow(cells);
     }
 
     square::Judgement finish(std::int64_t lastLine)
@@ -90,6 +93,7 @@ private:
     std::int64_t order() const { return m_judge->order(); }
 
     const std::function<void(std::int64_t)> &m_onOrder;
+    const RowObserver &m_onRow;
     std::optional<std::uint64_t> m_inputBytes;
     std::optional<square::SquareJudge> m_judge;
 };
@@ -511,11 +515,12 @@ bool isSpace(int c)
 
 } // namespace
 
-square::Judgement readAndJudge(std::FILE *input, const std::function<void(std::int64_t)> &onOrder)
+square::Judgement readAndJudge(std::FILE *input, const std::function<void(std::int64_t)> &onOrder,
+                               const RowObserver &onRow)
 {
     enlargePipe(input);
     InputBuffer buffer(input);
-    RowSink sink(onOrder, regularFileSize(input));
+    RowSink sink(onOrder, onRow, regularFileSize(input));
     // Spreadsheets and editors on Windows start their UTF-8 with a byte order mark.
     buffer.ensure(3);
     if (std::string_view(buffer.position(), std::min<std::size_t>(buffer.available(), 3)) == "\xEF\xBB\xBF")

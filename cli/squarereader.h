@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <span>
 
 // Reads a square of integers from a stream and judges it as it goes: rows on
 // lines, numbers separated by blanks, tabs, commas or semicolons, LF or CRLF,
@@ -15,5 +16,9 @@
 // square of integers.
 //
 // onOrder is told the order as soon as the first row is read, before the
-// judge's memory is taken, so that a caller can name it if memory runs out.
-square::Judgement readAndJudge(std::FILE *input, const std::function<void(std::int64_t)> &onOrder);
+// judge's memory is taken, so that a caller can name it if memory runs out;
+// onRow, if given, sees each row once it is known to fit the square. What
+// either of them throws ends the reading.
+using RowObserver = std::function<void(std::span<const std::int64_t>)>;
+square::Judgement readAndJudge(std::FILE *input, const std::function<void(std::int64_t)> &onOrder,
+                               const RowObserver &onRow = {});

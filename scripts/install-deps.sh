@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config rapidjson-dev
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-base-private-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-base-private-dev qt6-svg-dev poppler-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb openbox xdotool x11-utils xclip imagemagick
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 weston qt6-wayland orca

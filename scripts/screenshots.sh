@@ -64,6 +64,32 @@ take_aufbau_screenshots() {
     wait "$quorb_pid" 2>/dev/null || true
 }
 
+# "Selbst legen" with a Lo Shu square typed in and two numbers swapped;
+# then the first page of a worksheet, rendered.
+take_selbstlegen_screenshots() {
+    local quorb_pid main options window sheet
+    ./build/release/quorb 2>/dev/null &
+    quorb_pid=$!
+    main=$(wait_for_window "magisches Quadrat")
+    xdotool windowactivate --sync "$main"
+    xdotool key alt+o
+    options=$(wait_for_window "Seitenlänge")
+    xdotool key --delay 50 Down Down
+    xdotool windowactivate --sync "$main"
+    xdotool key ctrl+l
+    window=$(wait_for_window "Selbst legen")
+    xdotool windowactivate --sync "$window"
+    xdotool type --delay 30 "$(printf '2\t7\t6\t9\t5\t1\t4\t8\t3\t')"
+    sleep 0.5
+    import -window "$(frame_of "$window")" docs/screenshots/selbstlegen.png
+    kill "$quorb_pid"
+    wait "$quorb_pid" 2>/dev/null || true
+    sheet=$(mktemp -d)
+    ./build/release/quorb --worksheet 5 --blanks 10 --seed 7 --output "$sheet/sheet.pdf"
+    pdftoppm -r 60 -png -f 1 -l 1 -singlefile "$sheet/sheet.pdf" docs/screenshots/worksheet-5
+    rm -rf "$sheet"
+}
+
 # The Windows program from its installed folder, in a Wine prefix of its own.
 take_wine_screenshot() {
     local folder main
@@ -82,9 +108,10 @@ take_wine_screenshot() {
 start_x11_session 1024 768
 take_screenshots 1 ""
 take_aufbau_screenshots
+take_selbstlegen_screenshots
 if [ -x build/windows/quorb.exe ]; then take_wine_screenshot; fi
 stop_x11_session
 x11_pids=()
 start_x11_session 2048 1536
 take_screenshots 2 "@2x"
-echo "wrote main, options, info and aufbau-7, -8, -10 .png, the first three @2x too, in docs/screenshots"
+echo "wrote main, options, info, aufbau-7, -8, -10, selbstlegen and worksheet-5 .png, the first three @2x too, in docs/screenshots"

@@ -50,7 +50,9 @@ private slots:
         QStringList entries;
         for (QAction *action : area->actions())
             entries << action->text() + u'\t' + action->shortcut().toString();
-        QCOMPARE(entries, QStringList({u"&Aufbau zeigen…\tCtrl+B"_s, u"&Kopieren\tCtrl+C"_s}));
+        QCOMPARE(entries, QStringList({u"&Aufbau zeigen…\tCtrl+B"_s, u"&Selbst legen…\tCtrl+L"_s, u"Ö&ffnen…\tCtrl+O"_s,
+                                       u"S&peichern unter…\tCtrl+Shift+S"_s, u"&Drucken…\tCtrl+P"_s,
+                                       u"&Kopieren\tCtrl+C"_s}));
         QCOMPARE(area->contextMenuPolicy(), Qt::ActionsContextMenu);
 
         windows->quorb.activateWindow();

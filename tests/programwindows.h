@@ -10,10 +10,16 @@
 #include <spinedit.h>
 #include <stringgrid.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QObject>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <memory>
 
@@ -76,6 +82,23 @@ protected:
     SpinEdit *ordnung() const { return windows->options.Ordnung(); }
     QAction *menuItem(const char *name) const { return windows->menuItem(name); }
     void fill(int order) { windows->fill(order); }
+
+    // Runs `action`, which opens a modal error box, and returns the box's text.
+    QString errorBoxTextAfter(const std::function<void()> &action)
+    {
+        QString text;
+        QTimer::singleShot(0, this, [&text] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->icon(), QMessageBox::Critical);
+            QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+            QCOMPARE(box->windowTitle(), QStringLiteral("Magische Quadrate"));
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        action();
+        return text;
+    }
 
 private slots:
     void initTestCase() { dropOffscreenPlatformNotices(); }

@@ -65,23 +65,6 @@ private:
 
     QSize outerSize() const { return windows->quorb.frameGeometry().size(); }
 
-    // Runs `action`, which opens a modal error box, and returns the box's text.
-    QString errorBoxTextAfter(const std::function<void()> &action)
-    {
-        QString text;
-        QTimer::singleShot(0, this, [&text] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            QCOMPARE(box->icon(), QMessageBox::Critical);
-            QCOMPARE(box->standardButtons(), QMessageBox::Ok);
-            QCOMPARE(box->windowTitle(), QStringLiteral("Magische Quadrate"));
-            text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
-        action();
-        return text;
-    }
-
 private slots:
     void layoutsBindEveryHandlerByName()
     {

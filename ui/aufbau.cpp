@@ -2,6 +2,7 @@
 #include "aufbau.h"
 
 #include "stringgrid.h"
+#include "windowcolours.h"
 
 #include <methods.h>
 #include <order.h>
@@ -9,7 +10,6 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
-#include <QPalette>
 #include <QShortcut>
 #include <QSlider>
 #include <QTimer>
@@ -40,12 +40,7 @@ TAufbau::TAufbau(QWidget *parent)
 {
     setObjectName(QStringLiteral("Aufbau"));
     setWindowTitle(QStringLiteral("Aufbau"));
-    // The main window's green, with white text.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(0x00, 0x80, 0x00));
-    colours.setColor(QPalette::WindowText, Qt::white);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    useProgramColours(this);
     m_grid->setObjectName(QStringLiteral("AufbauMatrix"));
     m_gridArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_gridArea->installEventFilter(this); // the grid follows its area's size

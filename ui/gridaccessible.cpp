@@ -28,6 +28,8 @@ public:
     {
         if (t == QAccessible::Name || t == QAccessible::Value)
             return grid()->cell(m_column, m_row).trimmed();
+        if (t == QAccessible::Description)
+            return grid()->cellMark(m_column, m_row).note;
         return {};
     }
     void setText(QAccessible::Text, const QString &) override {}
@@ -50,7 +52,9 @@ public:
         QAccessible::State state;
         state.focusable = true;
         state.focused = grid()->hasFocus() && grid()->currentCell() == QPoint(m_column, m_row);
-        state.readOnly = true;
+        const bool typedInto = grid()->isEditable() && !grid()->isFixed(m_column, m_row);
+        state.editable = typedInto;
+        state.readOnly = !typedInto;
         return state;
     }
 

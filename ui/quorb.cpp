@@ -6,6 +6,9 @@
 #include "aufbau.h"
 #include "eingabesl.h"
 #include "errorbox.h"
+#include "laidsquare.h"
+#include "selbstlegen.h"
+#include "squaredialogs.h"
 #include "spinedit.h"
 #include "windowplacement.h"
 
@@ -18,6 +21,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -60,16 +66,29 @@ TQuorb::TQuorb(QWidget *parent)
     centralWidget()->setFocus();
     // The grid's context menu (right click, the Menu key, Shift+F10) leaves
     // the menu bar as it is; its shortcuts work anywhere in the window.
-    auto *aufbau = new QAction(QStringLiteral("&Aufbau zeigen…"), this);
-    aufbau->setObjectName(QStringLiteral("AufbauZeigen"));
-    aufbau->setShortcut(Qt::CTRL | Qt::Key_B);
-    connect(aufbau, &QAction::triggered, this, &TQuorb::showAufbau);
-    auto *copy = new QAction(QStringLiteral("&Kopieren"), this);
-    copy->setObjectName(QStringLiteral("Kopieren"));
-    copy->setShortcut(QKeySequence::Copy);
-    connect(copy, &QAction::triggered, this, &TQuorb::copySquare);
-    centralWidget()->addActions({aufbau, copy});
+    const auto addAction = [this](const QString &text, const QString &name, const QKeySequence &key, auto slot) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(name);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, slot);
+        centralWidget()->addAction(action);
+        return action;
+    };
+    addAction(QStringLiteral("&Aufbau zeigen…"), QStringLiteral("AufbauZeigen"), Qt::CTRL | Qt::Key_B,
+              &TQuorb::showAufbau);
+    addAction(QStringLiteral("&Selbst legen…"), QStringLiteral("SelbstLegenZeigen"), Qt::CTRL | Qt::Key_L,
+              &TQuorb::showSelbstLegen);
+    addAction(QStringLiteral("Ö&ffnen…"), QStringLiteral("Oeffnen"), QKeySequence::Open, &TQuorb::openSquare);
+    m_squareActions = {
+        addAction(QStringLiteral("S&peichern unter…"), QStringLiteral("SpeichernUnter"), Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+                  &TQuorb::saveSquareAs),
+        addAction(QStringLiteral("&Drucken…"), QStringLiteral("Drucken"), QKeySequence::Print, &TQuorb::printSquare),
+        addAction(QStringLiteral("&Kopieren"), QStringLiteral("Kopieren"), QKeySequence::Copy, &TQuorb::copySquare),
+    };
+    for (QAction *action : std::as_const(m_squareActions))
+        action->setEnabled(false);
     centralWidget()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    setAcceptDrops(true); // a square file dropped here opens in "Selbst legen"
     // Qt opens a context menu from the Menu key only; Shift+F10 is the other key for it.
     auto *contextMenuKey = new QShortcut(Qt::SHIFT | Qt::Key_F10, this);
     connect(contextMenuKey, &QShortcut::activated, this, [this] {
@@ -197,6 +216,9 @@ void TQuorb::Ausgabe(int N, std::int64_t magicConstant, const square::T2DArray &
             grid->setCell(column, row, QString::asprintf("%*d", width, M.at(column, row)));
     }
     grid->announceNewContents();
+    m_shownOrder = order;
+    for (QAction *action : std::as_const(m_squareActions))
+        action->setEnabled(true);
 }
 
 void TQuorb::copySquare() const
@@ -228,6 +250,65 @@ TAufbau *TQuorb::aufbau()
         follow();
     }
     return m_aufbau;
+}
+
+TSelbstLegen *TQuorb::selbstLegen()
+{
+    if (!m_selbstLegen) {
+        m_selbstLegen = new TSelbstLegen(this);
+        const auto follow = [this] {
+            const SpinEdit *order = Options->Ordnung();
+            m_selbstLegen->setOrder(std::clamp(order->value(), order->minValue(), order->maxValue()));
+        };
+        connect(Options->Ordnung(), &SpinEdit::changed, m_selbstLegen, follow);
+        follow();
+    }
+    return m_selbstLegen;
+}
+
+void TQuorb::showSelbstLegen()
+{
+    TSelbstLegen *window = selbstLegen();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void TQuorb::openSquare()
+{
+    showSelbstLegen();
+    m_selbstLegen->open();
+}
+
+void TQuorb::openSquareFile(const QString &path)
+{
+    showSelbstLegen();
+    m_selbstLegen->openFile(path);
+}
+
+void TQuorb::saveSquareAs()
+{
+    runHandler(this, [this] { ::saveSquareAs(this, LaidSquare::constructed(m_shownOrder), *ui->Matrix); });
+}
+
+void TQuorb::printSquare()
+{
+    runHandler(this, [this] { ::printSquare(this, LaidSquare::constructed(m_shownOrder)); });
+}
+
+void TQuorb::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void TQuorb::dropEvent(QDropEvent *event)
+{
+    const QString path = event->mimeData()->urls().front().toLocalFile();
+    event->acceptProposedAction();
+    // After the drop has ended, so that the file's source is not kept waiting by an error box.
+    QMetaObject::invokeMethod(this, [this, path] { openSquareFile(path); }, Qt::QueuedConnection);
 }
 
 void TQuorb::showAufbau()

@@ -7,6 +7,7 @@
 // The grid, the spin edit, window placement and the error box form the small
 // platform layer beside the windows in ui/.
 
+#include <QList>
 #include <QMainWindow>
 
 #include <cstdint>
@@ -20,6 +21,7 @@ class T2DArray;
 }
 class QScrollArea;
 class TAufbau;
+class TSelbstLegen;
 class WindowPlacement;
 
 class TQuorb : public QMainWindow
@@ -32,16 +34,26 @@ public:
 
     // The construction window, made on first use; it follows the order window.
     TAufbau *aufbau();
+    // The window to lay a square by hand, made on first use; its next
+    // empty grid or puzzle takes the order window's order.
+    TSelbstLegen *selbstLegen();
 
 public slots:
     void FuellenClick();
     void InfoClick();
     void OptionClick();
     void showAufbau();
+    void showSelbstLegen();
+    void openSquare();
+    void openSquareFile(const QString &path);
+    void saveSquareAs();
+    void printSquare();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void Init(int &N, std::int64_t &magicConstant, square::T2DArray &M);
@@ -56,6 +68,9 @@ private:
     WindowPlacement *m_placement;
     QScrollArea *m_scrollArea = nullptr; // only while the window is too large for the screen
     TAufbau *m_aufbau = nullptr;
+    TSelbstLegen *m_selbstLegen = nullptr;
+    int m_shownOrder = 0; // of the square in the grid; 0 before the first
+    QList<QAction *> m_squareActions; // those that need a square shown
 };
 
 extern TQuorb *Quorb;

@@ -16,6 +16,8 @@ const QColor lineColour(0xA0, 0xA0, 0xA0);
 const QColor regionColour(0xFF, 0xF4, 0xC0);  // pale yellow
 const QColor writtenColour(0xFF, 0xB0, 0x60); // orange
 const QColor fromColour(0xB8, 0xD8, 0xFF);    // pale blue
+const QColor rightColour(0xC8, 0xF0, 0xC8);   // pale green
+const QColor wrongColour(0xFF, 0xC0, 0xC0);   // pale red
 } // namespace
 
 StringGrid::StringGrid(QWidget *parent) : QWidget(parent)
@@ -128,6 +130,125 @@ void StringGrid::setMarks(const Marks &marks)
     update();
 }
 
+void StringGrid::setCellMarks(const QHash<QPoint, CellMark> &marks)
+{
+    m_cellMarks = marks;
+    update();
+}
+
+void StringGrid::setEditable(bool editable)
+{
+    if (!editable)
+        finishTyping();
+    m_editable = editable;
+    if (editable && isFixed(m_current.x(), m_current.y()))
+        setCurrentCell(std::max(m_current.x(), 1), std::max(m_current.y(), 1));
+}
+
+void StringGrid::finishTyping()
+{
+    if (!m_editing)
+        return;
+    m_editing = false;
+    update(cellRect(m_current.x(), m_current.y()));
+    emit cellEdited(m_current.x(), m_current.y(), m_typed);
+}
+
+// Tab runs through the cells as text runs, row after row, and stays in the grid.
+void StringGrid::moveOnInReadingOrder(int by)
+{
+    const int firstColumn = isFixed(0, 1) ? 1 : 0;
+    const int firstRow = isFixed(1, 0) ? 1 : 0;
+    const int columns = m_colCount - firstColumn;
+    const int cells = columns * (m_rowCount - firstRow);
+    const int index = (m_current.y() - firstRow) * columns + m_current.x() - firstColumn;
+    const int next = ((index + by) % cells + cells) % cells;
+    setCurrentCell(firstColumn + next % columns, firstRow + next / columns);
+}
+
+bool StringGrid::focusNextPrevChild(bool next)
+{
+    return m_editable ? false : QWidget::focusNextPrevChild(next);
+}
+
+// The keys of typing; false for a key that is not one of them.
+bool StringGrid::typeKey(QKeyEvent *event)
+{
+    if (!m_editable)
+        return false;
+    const QPoint at = m_current;
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        finishTyping();
+        if (control)
+            QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab && !shift);
+        else
+            moveOnInReadingOrder(event->key() == Qt::Key_Tab && !shift ? 1 : -1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        finishTyping();
+        setCurrentCell(at.x(), at.y() + (shift ? -1 : 1));
+        return true;
+    case Qt::Key_Escape:
+        if (!m_editing)
+            return false;
+        m_editing = false;
+        update(cellRect(at.x(), at.y()));
+        return true;
+    case Qt::Key_Delete:
+        m_editing = false;
+        if (!isFixed(at.x(), at.y()))
+            emit cellEdited(at.x(), at.y(), QString());
+        return true;
+    case Qt::Key_Backspace:
+        if (isFixed(at.x(), at.y()))
+            return true;
+        if (!m_editing) {
+            m_typed = cell(at.x(), at.y()).trimmed();
+            m_editing = true;
+        }
+        m_typed.chop(1);
+        update(cellRect(at.x(), at.y()));
+        return true;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.size() != 1 || !text.front().isDigit() || text.front().unicode() > '9' || control)
+        return false;
+    if (isFixed(at.x(), at.y()))
+        return true;
+    if (!m_editing) {
+        m_typed.clear();
+        m_editing = true;
+    }
+    if (m_typed.size() < longestTypedNumber)
+        m_typed += text;
+    update(cellRect(at.x(), at.y()));
+    return true;
+}
+
+QImage StringGrid::picture(qreal scale) const
+{
+    QImage image(size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    QPainter painter(&image);
+    renderPicture(&painter);
+    return image;
+}
+
+void StringGrid::renderPicture(QPainter *painter) const
+{
+    auto *self = const_cast<StringGrid *>(this);
+    self->m_drawingPicture = true;
+    self->render(painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    self->m_drawingPicture = false;
+}
+
 void StringGrid::announceNewContents()
 {
     QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
@@ -138,6 +259,13 @@ void StringGrid::announceNewContents()
 
 void StringGrid::keyPressEvent(QKeyEvent *event)
 {
+    if (typeKey(event)) {
+        event->accept();
+        return;
+    }
+    if ((event->key() >= Qt::Key_Left && event->key() <= Qt::Key_Down) || event->key() == Qt::Key_Home
+        || event->key() == Qt::Key_End)
+        finishTyping();
     const bool control = event->modifiers() & Qt::ControlModifier;
     const int lastColumn = m_colCount - 1;
     const int lastRow = m_rowCount - 1;
@@ -171,6 +299,7 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
 
 void StringGrid::mousePressEvent(QMouseEvent *event)
 {
+    finishTyping();
     const QPoint at = event->position().toPoint() - QPoint(borderWidth, borderWidth);
     setCurrentCell(at.x() / (m_colWidth + m_lineWidth), at.y() / (m_rowHeight + m_lineWidth));
     QWidget::mousePressEvent(event);
@@ -185,6 +314,7 @@ void StringGrid::focusInEvent(QFocusEvent *event)
 
 void StringGrid::focusOutEvent(QFocusEvent *event)
 {
+    finishTyping();
     update(cellRect(m_current.x(), m_current.y()));
     QWidget::focusOutEvent(event);
 }
@@ -222,7 +352,10 @@ void StringGrid::paintEvent(QPaintEvent *)
         for (int column = 0; column < m_colCount; ++column) {
             const QRect cell = cellRect(column, row);
             if (isFixed(column, row)) {
-                painter.fillRect(cell, fixedCellColour);
+                const Tone tone = m_cellMarks.value(QPoint(column, row)).tone;
+                painter.fillRect(cell, tone == Tone::Plain ? fixedCellColour
+                                       : tone == Tone::Right ? rightColour
+                                                             : wrongColour);
                 // Header cells stand out like buttons: light above and left, shadow below and right.
                 painter.setPen(Qt::white);
                 painter.drawLine(cell.topLeft(), cell.topRight());
@@ -233,7 +366,9 @@ void StringGrid::paintEvent(QPaintEvent *)
             } else {
                 const QPoint place(column, row);
                 QColor background(Qt::white);
-                if (m_marks.written.contains(place))
+                if (const Tone tone = m_cellMarks.value(place).tone; tone != Tone::Plain)
+                    background = tone == Tone::Right ? rightColour : wrongColour;
+                else if (m_marks.written.contains(place))
                     background = writtenColour;
                 else if (place == m_marks.from)
                     background = fromColour;
@@ -241,7 +376,8 @@ void StringGrid::paintEvent(QPaintEvent *)
                     background = regionColour;
                 painter.fillRect(cell, background);
             }
-            const QString text = m_cells.value(QPoint(column, row));
+            const bool typing = m_editing && QPoint(column, row) == m_current && !m_drawingPicture;
+            const QString text = typing ? m_typed + u'|' : m_cells.value(QPoint(column, row));
             if (text.isEmpty())
                 continue;
             painter.save();
@@ -253,7 +389,7 @@ void StringGrid::paintEvent(QPaintEvent *)
     }
     // The current cell is marked only while the grid has the keyboard, so
     // that the grid looks as it always has to anyone who does not use it.
-    if (hasFocus()) {
+    if (hasFocus() && !m_drawingPicture) {
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.drawRect(cellRect(m_current.x(), m_current.y()).adjusted(1, 1, -2, -2));
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -61,6 +62,33 @@ public:
     };
     void setMarks(const Marks &marks);
 
+    // A grid to type into: every cell but the headers. Digits are shown in
+    // the current cell as they are typed, and handed on through cellEdited
+    // when the typing ends: Enter moves down, Tab to the right and on to the
+    // next row (Shift back), an arrow key, Home or End moves as usual, a
+    // click or leaving the grid ends it too. Backspace takes back a digit,
+    // Delete clears the cell, Escape drops what was typed. Ctrl+Tab leaves
+    // the grid, since Tab stays in it.
+    void setEditable(bool editable);
+    bool isEditable() const { return m_editable; }
+    bool isEditing() const { return m_editing; }
+    static constexpr int longestTypedNumber = 6;
+
+    // How a cell reads against what it should be, drawn as its background
+    // and told to assistive technology in the note.
+    enum class Tone { Plain, Right, Wrong };
+    struct CellMark
+    {
+        Tone tone = Tone::Plain;
+        QString note;
+    };
+    void setCellMarks(const QHash<QPoint, CellMark> &marks); // replaces all
+    CellMark cellMark(int column, int row) const { return m_cellMarks.value(QPoint(column, row)); }
+
+    // The grid as drawn, without the current cell's mark, for pictures and paper.
+    QImage picture(qreal scale) const;
+    void renderPicture(QPainter *painter) const;
+
     // Tells assistive technology that the grid holds new contents, once after
     // the cells of a new square are written rather than once for each cell.
     void announceNewContents();
@@ -69,6 +97,7 @@ signals:
     void countsChanged();
     void cellSizeChanged();
     void currentCellChanged();
+    void cellEdited(int column, int row, const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -76,10 +105,14 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void keepCurrentCellInside();
     void announceCurrentCell();
+    bool typeKey(QKeyEvent *event);
+    void finishTyping();
+    void moveOnInReadingOrder(int by);
 
     int m_colCount = 5;
     int m_rowCount = 5;
@@ -89,4 +122,9 @@ private:
     QPoint m_current{1, 1};
     QHash<QPoint, QString> m_cells;
     Marks m_marks;
+    QHash<QPoint, CellMark> m_cellMarks;
+    bool m_editable = false;
+    bool m_editing = false;
+    QString m_typed;
+    bool m_drawingPicture = false;
 };

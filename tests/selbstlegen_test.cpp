@@ -1,0 +1,416 @@
+// SPDX-License-Identifier: MIT
+#include "programwindows.h"
+
+#include <laidsquare.h>
+#include <selbstlegen.h>
+#include <squarefile.h>
+
+#include <output.h>
+#include <printer.h>
+
+#include <construct.h>
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <cstdio>
+
+#if defined(Q_OS_UNIX)
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using namespace Qt::StringLiterals;
+using Tone = StringGrid::Tone;
+
+Q_DECLARE_METATYPE(SquareFormat)
+
+namespace {
+
+// A grid's numbers from text: rows of numbers, blanks between them; "." a blank cell.
+LaidSquare laid(const QString &rows)
+{
+    const QStringList numbers = rows.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    int N = 1;
+    while (N * N < numbers.size())
+        ++N;
+    LaidSquare square = LaidSquare::empty(N);
+    for (int i = 0; i < numbers.size(); ++i) {
+        if (numbers[i] != u"."_s)
+            square.cells[std::size_t(i)] = numbers[i].toLongLong();
+    }
+    return square;
+}
+
+const QString loShu = u"2 7 6  9 5 1  4 3 8"_s;
+
+} // namespace
+
+// "Selbst legen", reached from the main window: typing, the sums and their
+// marks, the verdict, undo, puzzles, and the files it opens and saves.
+class SelbstLegenTest : public ProgramWindowsTest
+{
+    Q_OBJECT
+
+private:
+    TSelbstLegen *window() const { return windows->quorb.selbstLegen(); }
+    StringGrid *legeGrid() const { return window()->grid(); }
+    QString verdict() const { return window()->findChild<QLabel *>(u"Urteil"_s)->text(); }
+
+    void openWindow(int order)
+    {
+        ordnung()->setText(QString::number(order));
+        windows->quorb.showSelbstLegen();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QApplication::setActiveWindow(window());
+        legeGrid()->setFocus();
+        QCOMPARE(QApplication::focusWidget(), legeGrid());
+    }
+
+    // As a user types it: each number, then Tab, which runs on row after row.
+    void type(const QString &rows)
+    {
+        for (const QString &number : rows.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts)) {
+            QTest::keyClicks(legeGrid(), number);
+            QTest::keyClick(legeGrid(), Qt::Key_Tab);
+        }
+    }
+
+    // The tones of the row sums, the column sums and the corner, as letters: R right, W wrong, . open.
+    QString headerTones() const
+    {
+        const auto letter = [this](int column, int row) {
+            const Tone tone = legeGrid()->cellMark(column, row).tone;
+            return tone == Tone::Right ? u'R' : tone == Tone::Wrong ? u'W' : u'.';
+        };
+        const int N = window()->square().order;
+        QString rows, columns;
+        for (int i = 1; i <= N; ++i) {
+            rows += letter(0, i);
+            columns += letter(i, 0);
+        }
+        return rows + u' ' + columns + u' ' + letter(0, 0);
+    }
+
+    QList<QPoint> wrongCells() const
+    {
+        QList<QPoint> cells;
+        const int N = window()->square().order;
+        for (int row = 1; row <= N; ++row) {
+            for (int column = 1; column <= N; ++column) {
+                if (legeGrid()->cellMark(column, row).tone == Tone::Wrong)
+                    cells << QPoint(column, row);
+            }
+        }
+        return cells;
+    }
+
+    // What quorb-cli prints for the square of order N in a format.
+    static QByteArray printed(int N, Format format)
+    {
+        std::FILE *file = std::tmpfile();
+        {
+            Output out(file, "the square");
+            printSquare(out, square::SquareRows(N), format);
+            out.flush();
+        }
+        std::rewind(file);
+        QByteArray text;
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            text.append(buffer, qsizetype(n));
+        std::fclose(file);
+        return text;
+    }
+
+private slots:
+    void marksEverySumAndSaysWhatIsWrong_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("tones");
+        QTest::addColumn<QList<QPoint>>("wrong");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("Lo Shu") << loShu << u"RRR RRR R"_s << QList<QPoint>()
+                                << u"Magisch: jede Zeile, Spalte und Diagonale ergibt 15. Dazu assoziativ, nicht pandiagonal."_s;
+        QTest::newRow("two swapped") << u"2 7 6  9 5 1  4 8 3"_s << u"RRR RWW W"_s << QList<QPoint>()
+                                     << u"Nicht magisch: Spalte 2 ergibt 20, nicht 15."_s;
+        QTest::newRow("a number twice") << u"2 7 6  9 5 1  4 3 3"_s << u"RRW RRW W"_s
+                                        << QList<QPoint>{{2, 3}, {3, 3}} << u"Nicht magisch: Zeile 3 ergibt 10, nicht 15."_s;
+        QTest::newRow("out of range") << u"2 7 6  9 5 1  4 3 10"_s << u"RRW RRW W"_s << QList<QPoint>{{3, 3}}
+                                      << u"Nicht magisch: Zeile 3 ergibt 17, nicht 15."_s;
+        QTest::newRow("sums without 1..9") << u"5 5 5  5 5 5  5 5 5"_s << u"RRR RRR R"_s
+                                           << QList<QPoint>{{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}}
+                                           << u"Alle Summen sind 15, aber nicht jede Zahl von 1 bis 9 steht genau einmal darin."_s;
+        QTest::newRow("pandiagonal") << u"1 8 13 12  14 11 2 7  4 5 16 9  15 10 3 6"_s << u"RRRR RRRR R"_s << QList<QPoint>()
+                                     << u"Magisch: jede Zeile, Spalte und Diagonale ergibt 34. Dazu pandiagonal, nicht assoziativ."_s;
+    }
+
+    void marksEverySumAndSaysWhatIsWrong()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QString, tones);
+        QFETCH(QList<QPoint>, wrong);
+        QFETCH(QString, verdict);
+        const LaidSquare expected = laid(rows);
+        openWindow(expected.order);
+        type(rows);
+        QCOMPARE(window()->square(), expected);
+        QCOMPARE(headerTones(), tones);
+        QCOMPARE(wrongCells(), wrong);
+        QCOMPARE(this->verdict(), verdict);
+        // A screen reader finds the verdict by name and each sum's meaning in its header.
+        QCOMPARE(window()->findChild<QLabel *>(u"Urteil"_s)->accessibleName(), verdict);
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(legeGrid());
+        QAccessibleInterface *firstRowSum = table->tableInterface()->cellAt(1, 0);
+        QVERIFY(firstRowSum->text(QAccessible::Description).startsWith(u"Zeile 1: Summe "_s));
+        QVERIFY(table->tableInterface()->cellAt(1, 1)->state().editable);
+    }
+
+    void aChangedCellMarksItsRowAndColumn()
+    {
+        openWindow(3);
+        type(loShu);
+        QCOMPARE(headerTones(), u"RRR RRR R"_s);
+        legeGrid()->setCurrentCell(2, 1); // the 7
+        QTest::keyClicks(legeGrid(), u"8"_s);
+        QTest::keyClick(legeGrid(), Qt::Key_Return);
+        QCOMPARE(legeGrid()->cell(2, 1), u"8"_s);
+        QCOMPARE(legeGrid()->cell(2, 0), u"16"_s);
+        QCOMPARE(legeGrid()->cell(0, 1), u"16"_s);
+        QCOMPARE(headerTones(), u"WRR RWR R"_s);
+        QCOMPARE(wrongCells(), QList<QPoint>({{2, 1}, {3, 3}})); // 8 now stands twice
+        QCOMPARE(verdict(), u"Nicht magisch: Zeile 1 ergibt 16, nicht 15."_s);
+        QCOMPARE(legeGrid()->currentCell(), QPoint(2, 2)); // Enter moved down
+    }
+
+    void partLinesStayOpenUntilTheyCanNoLongerHit()
+    {
+        openWindow(3);
+        QCOMPARE(verdict(), u"Leer: trage die Zahlen 1 bis 9 ein; jede Zeile, Spalte und Diagonale soll 15 ergeben."_s);
+        QCOMPARE(legeGrid()->cell(0, 1), QString()); // an empty line shows no sum
+        type(u"9 6"_s);
+        QCOMPARE(legeGrid()->cell(0, 1), u"15"_s);
+        QCOMPARE(legeGrid()->cell(1, 0), u"9"_s);
+        QCOMPARE(headerTones(), u"W.. ... ."_s); // 15 with a cell still blank cannot end at 15
+        QCOMPARE(verdict(), u"Noch 7 Felder frei; jede Zeile, Spalte und Diagonale soll 15 ergeben."_s);
+    }
+
+    void typingKeys()
+    {
+        openWindow(3);
+        QTest::keyClicks(legeGrid(), u"12"_s);
+        QVERIFY(legeGrid()->isEditing());
+        QCOMPARE(window()->square().at(1, 1), std::nullopt); // not yet handed on
+        QTest::keyClick(legeGrid(), Qt::Key_Backspace);
+        QTest::keyClick(legeGrid(), Qt::Key_Return);
+        QCOMPARE(window()->square().at(1, 1), 1);
+        QCOMPARE(legeGrid()->currentCell(), QPoint(1, 2));
+        QTest::keyClicks(legeGrid(), u"4"_s);
+        QTest::keyClick(legeGrid(), Qt::Key_Escape); // dropped
+        QTest::keyClick(legeGrid(), Qt::Key_Up);
+        QTest::keyClick(legeGrid(), Qt::Key_Delete);
+        QCOMPARE(window()->square(), LaidSquare::empty(3));
+        QTest::keyClicks(legeGrid(), u"1234567"_s); // no more digits than a cell takes
+        QTest::keyClick(legeGrid(), Qt::Key_Backtab); // back, from the first cell to the last
+        QCOMPARE(window()->square().at(1, 1), 123456);
+        QCOMPARE(legeGrid()->currentCell(), QPoint(3, 3));
+    }
+
+    void undoAndRedoReturnTheGridExactly()
+    {
+        openWindow(3);
+        type(loShu);
+        const LaidSquare typed = window()->square();
+        legeGrid()->setCurrentCell(2, 2);
+        QTest::keyClick(legeGrid(), Qt::Key_Delete);
+        QTest::keyClicks(legeGrid(), u"7"_s);
+        QTest::keyClick(legeGrid(), Qt::Key_Tab);
+        const LaidSquare changed = window()->square();
+        QCOMPARE(changed.at(2, 2), 7);
+        QTest::keyClick(legeGrid(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window()->square().at(2, 2), std::nullopt);
+        QTest::keyClick(legeGrid(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window()->square(), typed);
+        QCOMPARE(legeGrid()->cell(2, 2), u"5"_s);
+        QCOMPARE(headerTones(), u"RRR RRR R"_s);
+        QTest::keyClick(legeGrid(), Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(legeGrid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window()->square(), changed);
+        // A new puzzle is a change like any other.
+        window()->startPuzzle();
+        QVERIFY(window()->square() != changed);
+        QTest::keyClick(legeGrid(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window()->square(), changed);
+    }
+
+    void aPuzzleComesAgainFromItsSeed()
+    {
+        openWindow(5);
+        window()->findChild<QSpinBox *>(u"Luecken"_s)->setValue(10);
+        window()->findChild<QSpinBox *>(u"Startwert"_s)->setValue(7);
+        window()->startPuzzle();
+        const LaidSquare puzzle = window()->square();
+        const LaidSquare whole = LaidSquare::constructed(5);
+        int blanks = 0;
+        for (std::size_t i = 0; i < puzzle.cells.size(); ++i) {
+            if (puzzle.cells[i])
+                QCOMPARE(puzzle.cells[i], whole.cells[i]);
+            else
+                ++blanks;
+            QCOMPARE(puzzle.solution[i], *whole.cells[i]);
+        }
+        QCOMPARE(blanks, 10);
+        QCOMPARE(puzzle, LaidSquare::puzzle(5, 10, 7));
+        QCOMPARE(verdict(), u"Noch 10 Felder frei; jede Zeile, Spalte und Diagonale soll 65 ergeben."_s);
+    }
+
+    void savesWhatOpensAgain_data()
+    {
+        QTest::addColumn<SquareFormat>("format");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("text") << SquareFormat::Text << u"square.txt"_s;
+        QTest::newRow("csv") << SquareFormat::Csv << u"square.csv"_s;
+        QTest::newRow("json") << SquareFormat::Json << u"square.json"_s;
+    }
+
+    void savesWhatOpensAgain()
+    {
+        QFETCH(SquareFormat, format);
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        // The program's square is written as quorb-cli prints it.
+        const Format printedFormat = format == SquareFormat::Text  ? Format::Text
+                                     : format == SquareFormat::Csv ? Format::Csv
+                                                                   : Format::Json;
+        for (int N : {3, 10, 25}) {
+            writeSquareFile(path, format, LaidSquare::constructed(N), nullptr);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), printed(N, printedFormat));
+        }
+        // A laid square comes back as it was, into the window, judged at once.
+        const LaidSquare square = laid(u"1 8 13 12  14 11 2 7  4 5 16 9  15 10 3 6"_s);
+        writeSquareFile(path, format, square, nullptr);
+        openWindow(3);
+        window()->openFile(path);
+        QCOMPARE(window()->square(), square);
+        QVERIFY(verdict().startsWith(u"Magisch"_s));
+        QTest::keyClick(legeGrid(), Qt::Key_Z, Qt::ControlModifier); // opening can be undone
+        QCOMPARE(window()->square(), LaidSquare::empty(3));
+    }
+
+    void opensAFileWithAByteOrderMark()
+    {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(u"excel.csv"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBF" "2;7;6\r\n9;5;1\r\n4;3;8\r\n");
+        file.close();
+        QCOMPARE(readSquareFile(file.fileName()), laid(loShu));
+    }
+
+    void refusesWhatItCannotLayAndKeepsTheGrid_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not square") << QByteArray("1 2 3\n4 5\n")
+                                    << u"„bad.txt“: kein Quadrat (line 2: a row of the wrong length: 2 numbers, but the first row has 3)."_s;
+        QTest::newRow("an order not laid here") << QByteArray("1 2\n3 4\n")
+                                         << u"„bad.txt“: ein Quadrat der Ordnung 2; hier lassen sich Quadrate der Ordnung 3 bis 25 legen."_s;
+    }
+
+    void refusesWhatItCannotLayAndKeepsTheGrid()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(u"bad.txt"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        file.close();
+        openWindow(3);
+        type(u"2 7"_s);
+        const LaidSquare before = window()->square();
+        QCOMPARE(errorBoxTextAfter([&] { window()->openFile(file.fileName()); }), message);
+        QCOMPARE(window()->square(), before);
+        QCOMPARE(window()->undoStack()->count(), 2);
+    }
+
+    void savesPicturesAndPaper()
+    {
+        openWindow(3);
+        type(loShu);
+        QTemporaryDir folder;
+        const QSize size = legeGrid()->size();
+        for (const auto &[format, scale] : {std::pair{SquareFormat::Png, 1}, {SquareFormat::Png2x, 2}}) {
+            writeSquareFile(folder.filePath(u"square.png"_s), format, window()->square(), legeGrid());
+            const QImage picture(folder.filePath(u"square.png"_s));
+            QCOMPARE(picture.size(), size * scale);
+            // The corner's mark as drawn: both diagonals hit.
+            QCOMPARE(picture.pixelColor(QPoint(6, 6) * scale), QColor(0xC8, 0xF0, 0xC8));
+        }
+        writeSquareFile(folder.filePath(u"square.pdf"_s), SquareFormat::Pdf, window()->square(), legeGrid());
+        QFile pdf(folder.filePath(u"square.pdf"_s));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+#ifdef QUORB_HAS_SVG
+        writeSquareFile(folder.filePath(u"square.svg"_s), SquareFormat::Svg, window()->square(), legeGrid());
+        QFile svg(folder.filePath(u"square.svg"_s));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QByteArray drawing = svg.readAll();
+        QVERIFY(drawing.contains("<svg"));
+        QVERIFY(drawing.contains(">15<"));
+#endif
+    }
+
+    void textFormatsNeedEveryCell()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"square.csv"_s);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 writeSquareFile(path, SquareFormat::Csv, laid(u"2 7 6  9 . 1  4 3 8"_s), nullptr));
+        QVERIFY(!QFile::exists(path));
+    }
+
+#if defined(Q_OS_UNIX)
+    // A disk that fills up while the file is written: the old file stays whole.
+    void aFailedSaveKeepsTheOldFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"square.json"_s);
+        writeSquareFile(path, SquareFormat::Json, LaidSquare::constructed(3), nullptr);
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        const QByteArray before = old.readAll();
+        old.close();
+
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit small{64, limit.rlim_max};
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        bool refused = false;
+        try {
+            writeSquareFile(path, SquareFormat::Json, LaidSquare::constructed(25), nullptr);
+        } catch (const SquareWriteError &error) {
+            refused = QString::fromUtf8(error.what()).startsWith(u"„square.json“: lässt sich nicht schreiben"_s);
+        }
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, previous);
+        QVERIFY(refused);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), before);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"square.json"_s});
+    }
+#endif
+};
+
+QTEST_MAIN(SelbstLegenTest)
+#include "selbstlegen_test.moc"

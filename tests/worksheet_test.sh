@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# quorb --worksheet without a display: two pages, read back with pdftotext
+# and rendered with pdftoppm, against the square quorb-cli prints.
+# Usage: worksheet_test.sh QUORB QUORB_CLI
+set -euo pipefail
+source "$(dirname "$0")/e2e/checks.sh"
+quorb=$1 cli=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work
+worksheet() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$quorb" --worksheet "$@"; }
+numbers() { pdftotext -layout -f "$2" -l "$2" "$1" - | grep -o '[0-9]\+' | tr '\n' ' '; }
+
+worksheet 5 --blanks 10 --seed 7 --output "$work/sheet.pdf"
+check "two pages" "$(pdfinfo "$work/sheet.pdf" | sed -n 's/^Pages: *//p')" 2
+square=$("$cli" 5 | tr -s ' \n' ' ' | sed 's/^ //')
+# The constant stands in the instructions above the square.
+check "page 2: the constant, then all 25 numbers in reading order" "$(numbers "$work/sheet.pdf" 2)" "65 $square"
+page1=($(numbers "$work/sheet.pdf" 1))
+check "page 1: the constant and 15 numbers" "${page1[0]} ${#page1[@]}" "65 16"
+# The 15 are the square's numbers in reading order, the blanks left out.
+matched=1
+for number in $square; do
+    if ((matched < ${#page1[@]})) && [ "$number" == "${page1[matched]}" ]; then
+        matched=$((matched + 1))
+    fi
+done
+check "page 1: the square's numbers in their order" "$((matched - 1))" 15
+
+worksheet 5 --blanks 10 --seed 7 --output "$work/again.pdf"
+worksheet 5 --blanks 10 --seed 8 --output "$work/other.pdf"
+render() { pdftoppm -r 40 -gray "$1" | sha256sum; }
+check "the same seed, the same sheet" "$(render "$work/again.pdf")" "$(render "$work/sheet.pdf")"
+differs=no
+[ "$(numbers "$work/other.pdf" 1)" == "$(numbers "$work/sheet.pdf" 1)" ] || differs=yes
+check "another seed, other blanks" "$differs" yes
+
+status=0
+message=$(worksheet 5 --blanks 26 --output "$work/x.pdf" 2>&1) || status=$?
+check "too many blanks: status 2" "$status" 2
+check "too many blanks: said why" "$(head -1 <<<"$message")" "quorb: --blanks: '26' is not a number from 0 to 25"
+status=0
+message=$(worksheet 5 --output "$work/missing/x.pdf" 2>&1) || status=$?
+check "a folder that is not there: status 1" "$status" 1
+check "a folder that is not there: said so" "${message%%:*}" "quorb"
+checks_done

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <int128.h>
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// A square being laid by hand: its order and its cells in reading order,
+// each a number or blank; a puzzle keeps the square it was made from.
+struct LaidSquare
+{
+    int order = 0;
+    std::vector<std::optional<std::int64_t>> cells;
+    std::vector<std::int64_t> solution; // empty unless a puzzle
+
+    static LaidSquare empty(int N);
+    // The program's square of order N with `blanks` cells left blank, chosen by the seed.
+    static LaidSquare puzzle(int N, int blanks, std::uint64_t seed);
+    // The program's square, whole.
+    static LaidSquare constructed(int N);
+    std::optional<std::int64_t> &at(int column, int row) { return cells[index(column, row)]; } // from 1
+    std::optional<std::int64_t> at(int column, int row) const { return cells[index(column, row)]; }
+    bool isComplete() const;
+    bool operator==(const LaidSquare &) const = default;
+
+private:
+    std::size_t index(int column, int row) const { return std::size_t(row - 1) * order + std::size_t(column - 1); }
+};
+
+// What the laid cells add up to, line by line, against the magic constant
+// (N³+N)/2, and what they lack.
+struct LaidSquareCheck
+{
+    enum class Tone { Open, Right, Wrong };
+    struct Line
+    {
+        std::optional<square::Int128> sum; // none while the line is blank
+        Tone tone = Tone::Open;
+    };
+
+    std::int64_t magicConstant = 0;
+    std::vector<Line> rows;    // from the top
+    std::vector<Line> columns; // from the left
+    Line diagonal;             // from the top left
+    Line antiDiagonal;         // from the top right
+    std::vector<QString> cellProblems; // in reading order; empty where the number may stand
+    QString verdict;                   // one line that sums it up
+};
+
+// A line is right when it is full and hits the constant; wrong when it
+// misses it, or has reached it with cells still blank (a cell holds at
+// least 1); open otherwise. A number outside 1..N², or one that stands
+// twice, is a problem of its cells. A full grid is judged by the core's
+// judge, which adds whether the square is pandiagonal and associative.
+LaidSquareCheck checkLaidSquare(const LaidSquare &square);

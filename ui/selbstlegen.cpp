@@ -1,0 +1,336 @@
+// SPDX-License-Identifier: MIT
+#include "selbstlegen.h"
+
+#include "errorbox.h"
+#include "squaredialogs.h"
+#include "squarefile.h"
+#include "stringgrid.h"
+#include "windowcolours.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QBoxLayout>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QUndoStack>
+
+#include <charconv>
+
+namespace {
+
+constexpr int largestSeed = 999999;
+
+StringGrid::Tone toneOf(LaidSquareCheck::Tone tone)
+{
+    switch (tone) {
+    case LaidSquareCheck::Tone::Right:
+        return StringGrid::Tone::Right;
+    case LaidSquareCheck::Tone::Wrong:
+        return StringGrid::Tone::Wrong;
+    default:
+        return StringGrid::Tone::Plain;
+    }
+}
+
+QString sumText(const LaidSquareCheck::Line &line)
+{
+    return line.sum ? QString::fromStdString(line.sum->toString()) : QString();
+}
+
+QString sumNote(const QString &line, const LaidSquareCheck::Line &sums, std::int64_t constant)
+{
+    switch (sums.tone) {
+    case LaidSquareCheck::Tone::Right:
+        return QStringLiteral("%1: Summe %2, stimmt").arg(line, sumText(sums));
+    case LaidSquareCheck::Tone::Wrong:
+        return QStringLiteral("%1: Summe %2, nicht %3").arg(line, sumText(sums)).arg(constant);
+    default:
+        return sums.sum ? QStringLiteral("%1: Summe %2 bisher").arg(line, sumText(sums)) : QStringLiteral("%1: leer").arg(line);
+    }
+}
+
+} // namespace
+
+// A change of the grid, kept whole on both sides: a square of order 25 is
+// 625 numbers, and every change, from one cell to a new puzzle, is undone alike.
+class LayCommand : public QUndoCommand
+{
+public:
+    LayCommand(TSelbstLegen *window, LaidSquare before, LaidSquare after, const QString &text)
+        : QUndoCommand(text), m_window(window), m_before(std::move(before)), m_after(std::move(after))
+    {
+    }
+    void undo() override { m_window->showSquare(m_before); }
+    void redo() override { m_window->showSquare(m_after); }
+
+private:
+    TSelbstLegen *m_window;
+    LaidSquare m_before;
+    LaidSquare m_after;
+};
+
+TSelbstLegen::TSelbstLegen(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_grid(new StringGrid)
+    , m_gridArea(new QScrollArea(this))
+    , m_verdict(new QLabel(this))
+    , m_blanks(new QSpinBox(this))
+    , m_seed(new QSpinBox(this))
+    , m_undo(new QUndoStack(this))
+{
+    setObjectName(QStringLiteral("SelbstLegen"));
+    setWindowTitle(QStringLiteral("Selbst legen"));
+    useProgramColours(this);
+
+    m_grid->setObjectName(QStringLiteral("LegeMatrix"));
+    m_grid->setAccessibleName(QStringLiteral("Selbst gelegtes Quadrat"));
+    m_grid->setEditable(true);
+    // Larger than the main window's numbers: these are typed, read and corrected.
+    m_grid->setStyleSheet(QStringLiteral("font-size: 16px;"));
+    connect(m_grid, &StringGrid::cellEdited, this, &TSelbstLegen::typed);
+    m_gridArea->setWidget(m_grid);
+    m_gridArea->setFrameShape(QFrame::NoFrame);
+    m_gridArea->setAlignment(Qt::AlignCenter);
+    m_gridArea->setPalette(palette());
+    m_gridArea->setFocusPolicy(Qt::NoFocus);
+
+    m_verdict->setObjectName(QStringLiteral("Urteil"));
+    m_verdict->setWordWrap(true);
+    m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *keys = new QLabel(QStringLiteral("Ziffern tippen; Eingabe: nach unten, Tab: nach rechts, Entf: leeren, "
+                                           "Strg+Z: rückgängig, Strg+Tab: aus dem Quadrat heraus."),
+                            this);
+    keys->setWordWrap(true);
+
+    m_blanks->setObjectName(QStringLiteral("Luecken"));
+    m_seed->setObjectName(QStringLiteral("Startwert"));
+    m_seed->setRange(1, largestSeed);
+    m_seed->setValue(int(QRandomGenerator::global()->bounded(1, largestSeed + 1)));
+    auto *blanksLabel = new QLabel(QStringLiteral("&Lücken:"), this);
+    blanksLabel->setBuddy(m_blanks);
+    auto *seedLabel = new QLabel(QStringLiteral("&Startwert:"), this);
+    seedLabel->setBuddy(m_seed);
+    auto *empty = new QPushButton(QStringLiteral("&Leer"), this);
+    auto *puzzle = new QPushButton(QStringLiteral("&Rätsel"), this);
+    puzzle->setToolTip(QStringLiteral("Das Quadrat des Programms, mit so vielen leeren Feldern wie unter „Lücken“, "
+                                      "ausgewählt nach dem Startwert"));
+    connect(empty, &QPushButton::clicked, this, &TSelbstLegen::startEmpty);
+    connect(puzzle, &QPushButton::clicked, this, &TSelbstLegen::startPuzzle);
+    auto *start = new QHBoxLayout;
+    start->addWidget(empty);
+    start->addWidget(puzzle);
+    start->addWidget(blanksLabel);
+    start->addWidget(m_blanks);
+    start->addWidget(seedLabel);
+    start->addWidget(m_seed);
+    start->addStretch(1);
+
+    // The grid's context menu and the window's shortcuts.
+    const auto newAction = [this](const QString &text, const QString &name, const QList<QKeySequence> &keys,
+                                  auto slot) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        m_grid->addAction(action);
+        addAction(action); // the shortcuts work anywhere in the window
+        return action;
+    };
+    QAction *undo = newAction(QStringLiteral("&Rückgängig"), QStringLiteral("Rueckgaengig"), {QKeySequence::Undo},
+                              [this] { m_undo->undo(); });
+    QAction *redo = newAction(QStringLiteral("&Wiederholen"), QStringLiteral("Wiederholen"),
+                              {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, [this] { m_undo->redo(); });
+    connect(m_undo, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(m_undo, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    newAction(QStringLiteral("Ö&ffnen…"), QStringLiteral("Oeffnen"), {QKeySequence::Open}, &TSelbstLegen::open);
+    newAction(QStringLiteral("&Speichern unter…"), QStringLiteral("SpeichernUnter"), {Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+              &TSelbstLegen::saveAs);
+    newAction(QStringLiteral("&Drucken…"), QStringLiteral("Drucken"), {QKeySequence::Print}, &TSelbstLegen::print);
+    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    auto *files = new QHBoxLayout;
+    for (const auto &[text, slot] : {std::pair{QStringLiteral("Ö&ffnen…"), &TSelbstLegen::open},
+                                     {QStringLiteral("S&peichern unter…"), &TSelbstLegen::saveAs},
+                                     {QStringLiteral("&Drucken…"), &TSelbstLegen::print}}) {
+        auto *button = new QPushButton(text, this);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, slot);
+        files->addWidget(button);
+    }
+    files->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(start);
+    layout->addWidget(m_gridArea, 1);
+    layout->addWidget(m_verdict);
+    layout->addWidget(keys);
+    layout->addLayout(files);
+
+    showSquare(LaidSquare::empty(m_nextOrder));
+    m_grid->setFocus();
+}
+
+void TSelbstLegen::setOrder(int N)
+{
+    m_nextOrder = N;
+    const bool blank = std::all_of(m_square.cells.begin(), m_square.cells.end(), [](const auto &c) { return !c; });
+    if (blank && N != m_square.order)
+        showSquare(LaidSquare::empty(N)); // nothing laid, nothing to undo
+    m_blanks->setRange(0, N * N);
+    if (m_blanks->value() == 0)
+        m_blanks->setValue(N * N * 2 / 5);
+}
+
+void TSelbstLegen::lay(const LaidSquare &square, const QString &change)
+{
+    if (square == m_square)
+        return;
+    m_undo->push(new LayCommand(this, m_square, square, change));
+}
+
+void TSelbstLegen::startEmpty()
+{
+    lay(LaidSquare::empty(m_nextOrder), QStringLiteral("Leer"));
+}
+
+void TSelbstLegen::startPuzzle()
+{
+    runHandler(this, [this] {
+        lay(LaidSquare::puzzle(m_nextOrder, m_blanks->value(), std::uint64_t(m_seed->value())),
+            QStringLiteral("Rätsel"));
+    });
+}
+
+void TSelbstLegen::typed(int column, int row, const QString &text)
+{
+    LaidSquare changed = m_square;
+    std::optional<std::int64_t> &cell = changed.at(column, row);
+    if (text.isEmpty()) {
+        cell.reset();
+    } else {
+        const QByteArray digits = text.toLatin1();
+        std::int64_t value = 0;
+        std::from_chars(digits.begin(), digits.end(), value); // at most six digits: it fits
+        cell = value;
+    }
+    lay(changed, QStringLiteral("Feld"));
+}
+
+void TSelbstLegen::showSquare(const LaidSquare &square)
+{
+    const int N = square.order;
+    const bool newOrder = N != m_square.order;
+    m_square = square;
+    m_check = checkLaidSquare(m_square);
+    if (newOrder) {
+        m_grid->setColCount(N + 1);
+        m_grid->setRowCount(N + 1);
+        // Wide enough for both diagonals' sums in the corner.
+        m_grid->ensurePolished();
+        const QFontMetrics metrics = m_grid->fontMetrics();
+        const QString widest = QStringLiteral("↘%1 ↙%1").arg(m_check.magicConstant);
+        m_grid->setDefaultColWidth(
+            qMax(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(QStringLiteral("000000"))) + 8);
+        m_grid->setDefaultRowHeight(metrics.height() + 8);
+        m_grid->resize(m_grid->sizeForCounts());
+        m_grid->setCurrentCell(1, 1);
+        if (isVisible())
+            fitToGrid();
+    }
+    for (int row = 1; row <= N; ++row) {
+        for (int column = 1; column <= N; ++column) {
+            const auto cell = m_square.at(column, row);
+            m_grid->setCell(column, row, cell ? QString::number(*cell) : QString());
+        }
+    }
+    showSums();
+    if (newOrder)
+        m_grid->announceNewContents();
+}
+
+// Room for the whole grid where the screen has it; beyond that it scrolls.
+void TSelbstLegen::fitToGrid()
+{
+    const QSize around(40, 200);
+    QSize wanted = (m_grid->size() + around).expandedTo(QSize(520, 460));
+    if (const QScreen *display = screen())
+        wanted = wanted.boundedTo(display->availableGeometry().size() - QSize(40, 60));
+    resize(wanted);
+}
+
+void TSelbstLegen::showEvent(QShowEvent *event)
+{
+    fitToGrid();
+    QWidget::showEvent(event);
+}
+
+void TSelbstLegen::showSums()
+{
+    const int N = m_square.order;
+    const std::int64_t constant = m_check.magicConstant;
+    QHash<QPoint, StringGrid::CellMark> marks;
+    for (int i = 1; i <= N; ++i) {
+        const auto &row = m_check.rows[i - 1];
+        const auto &column = m_check.columns[i - 1];
+        m_grid->setCell(0, i, sumText(row));
+        m_grid->setCell(i, 0, sumText(column));
+        marks.insert(QPoint(0, i), {toneOf(row.tone), sumNote(QStringLiteral("Zeile %1").arg(i), row, constant)});
+        marks.insert(QPoint(i, 0), {toneOf(column.tone), sumNote(QStringLiteral("Spalte %1").arg(i), column, constant)});
+    }
+    const auto &down = m_check.diagonal;
+    const auto &up = m_check.antiDiagonal;
+    m_grid->setCell(0, 0, down.sum || up.sum ? QStringLiteral("↘%1 ↙%2").arg(sumText(down), sumText(up)) : QString());
+    const auto cornerTone = down.tone == LaidSquareCheck::Tone::Wrong || up.tone == LaidSquareCheck::Tone::Wrong
+                                ? StringGrid::Tone::Wrong
+                            : down.tone == LaidSquareCheck::Tone::Right && up.tone == LaidSquareCheck::Tone::Right
+                                ? StringGrid::Tone::Right
+                                : StringGrid::Tone::Plain;
+    marks.insert(QPoint(0, 0), {cornerTone, sumNote(QStringLiteral("Diagonale von links oben"), down, constant) + QStringLiteral("; ")
+                                                + sumNote(QStringLiteral("Diagonale von rechts oben"), up, constant)});
+    for (int row = 1; row <= N; ++row) {
+        for (int column = 1; column <= N; ++column) {
+            const QString &problem = m_check.cellProblems[std::size_t(row - 1) * N + std::size_t(column - 1)];
+            if (!problem.isEmpty())
+                marks.insert(QPoint(column, row), {StringGrid::Tone::Wrong, problem});
+        }
+    }
+    m_grid->setCellMarks(marks);
+
+    if (m_verdict->text() != m_check.verdict) {
+        m_verdict->setText(m_check.verdict);
+        m_verdict->setAccessibleName(m_check.verdict);
+        QAccessibleEvent changed(m_verdict, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void TSelbstLegen::openFile(const QString &path)
+{
+    runHandler(this, [&] { lay(readSquareFile(path), QStringLiteral("Öffnen")); });
+}
+
+void TSelbstLegen::open()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Quadrat öffnen"), QString(),
+                                                      QStringLiteral("Quadrate (*.txt *.csv *.json);;Alle Dateien (*)"));
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void TSelbstLegen::saveAs()
+{
+    ::saveSquareAs(this, m_square, *m_grid);
+}
+
+void TSelbstLegen::print()
+{
+    ::printSquare(this, m_square);
+}

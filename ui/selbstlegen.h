@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "laidsquare.h"
+
+#include <QWidget>
+
+class QLabel;
+class QScrollArea;
+class QSpinBox;
+class QUndoStack;
+class StringGrid;
+
+// "Selbst legen": a square laid by hand. The header row and column show
+// each column's and row's sum as it stands, the corner the two diagonals';
+// sums that hit the magic constant, sums that miss it and numbers that do
+// not belong are marked, and one line says what is still wrong or, once it
+// is magic, what else the square is. It starts empty, or as a puzzle: the
+// program's square with cells left blank, chosen by a seed the user sees.
+// Every change can be undone.
+class TSelbstLegen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TSelbstLegen(QWidget *parent = nullptr);
+
+    // The order the next empty grid or puzzle takes; an empty grid takes it at once.
+    void setOrder(int N);
+
+    // Replaces the grid, as a change that can be undone.
+    void lay(const LaidSquare &square, const QString &change);
+    const LaidSquare &square() const { return m_square; }
+    const LaidSquareCheck &check() const { return m_check; }
+    StringGrid *grid() const { return m_grid; }
+    QUndoStack *undoStack() const { return m_undo; }
+
+    void startEmpty();
+    void startPuzzle(); // with the blanks and the seed shown
+    void openFile(const QString &path);
+
+public slots:
+    void open();
+    void saveAs();
+    void print();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    friend class LayCommand;
+    void fitToGrid();
+    void showSquare(const LaidSquare &square);
+    void showSums();
+    void typed(int column, int row, const QString &text);
+
+    int m_nextOrder = 5;
+    LaidSquare m_square;
+    LaidSquareCheck m_check;
+    StringGrid *m_grid;
+    QScrollArea *m_gridArea;
+    QLabel *m_verdict;
+    QSpinBox *m_blanks;
+    QSpinBox *m_seed;
+    QUndoStack *m_undo;
+};

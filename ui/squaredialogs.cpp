@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#include "squaredialogs.h"
+
+#include "errorbox.h"
+#include "squarefile.h"
+#include "worksheet.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+void saveSquareAs(QWidget *parent, const LaidSquare &square, const StringGrid &grid)
+{
+    const QList<SquareFormatChoice> &choices = squareFormatChoices();
+    QFileDialog dialog(parent, QStringLiteral("Speichern unter"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters;
+    for (const SquareFormatChoice &choice : choices)
+        filters << choice.filter;
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(choices.front().suffix);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        dialog.setDefaultSuffix(choices.at(filters.indexOf(filter)).suffix);
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().front();
+    // A name's own suffix wins over the filter, but for the two sizes of PNG.
+    SquareFormat format = choices.at(std::max(0, int(filters.indexOf(dialog.selectedNameFilter())))).format;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != choices.at(filters.indexOf(dialog.selectedNameFilter())).suffix) {
+        for (const SquareFormatChoice &choice : choices) {
+            if (choice.suffix == suffix) {
+                format = choice.format;
+                break;
+            }
+        }
+    }
+    runHandler(parent, [&] { writeSquareFile(path, format, square, &grid); });
+}
+
+void printSquare(QWidget *parent, const LaidSquare &square)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Magisches Quadrat"));
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setWindowTitle(QStringLiteral("Druckvorschau"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&](QPrinter *target) { printWorksheet(target, square); });
+    preview.exec();
+}

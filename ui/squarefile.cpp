@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: MIT
+#include "squarefile.h"
+
+#include "stringgrid.h"
+#include "worksheet.h"
+
+#include <inputerror.h>
+#include <order.h>
+#include <squarereader.h>
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QStringList>
+#ifdef QUORB_HAS_SVG
+#include <QSvgGenerator>
+#endif
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// The orders the windows show.
+constexpr int smallestLaidOrder = 3;
+constexpr int largestLaidOrder = 25;
+
+std::runtime_error fileError(const QString &path, const QString &problem)
+{
+    return std::runtime_error(
+        QStringLiteral("„%1“: %2").arg(QFileInfo(path).fileName(), problem).toStdString());
+}
+
+struct CloseFile
+{
+    void operator()(std::FILE *file) const { std::fclose(file); }
+};
+
+std::unique_ptr<std::FILE, CloseFile> openForReading(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::unique_ptr<std::FILE, CloseFile>(_wfopen(reinterpret_cast<const wchar_t *>(path.utf16()), L"rb"));
+#else
+    return std::unique_ptr<std::FILE, CloseFile>(std::fopen(QFile::encodeName(path).constData(), "rb"));
+#endif
+}
+
+// Thrown from inside the reader, for a square the windows do not lay.
+struct OrderNotLaid
+{
+    std::int64_t order;
+};
+
+QString numbers(const LaidSquare &square, const QString &separator, int width)
+{
+    QString text;
+    for (int row = 1; row <= square.order; ++row) {
+        QStringList line;
+        for (int column = 1; column <= square.order; ++column)
+            line << QStringLiteral("%1").arg(*square.at(column, row), width);
+        text += line.join(separator) + u'\n';
+    }
+    return text;
+}
+
+QByteArray squareText(SquareFormat format, const LaidSquare &square)
+{
+    int width = 0;
+    for (const auto &cell : square.cells)
+        width = std::max(width, int(QString::number(*cell).size()));
+    switch (format) {
+    case SquareFormat::Text:
+        return numbers(square, QStringLiteral(" "), width).toUtf8();
+    case SquareFormat::Csv:
+        return numbers(square, QStringLiteral(","), 0).toUtf8();
+    default: {
+        QString rows = numbers(square, QStringLiteral(","), 0);
+        rows.chop(1);
+        rows = QStringLiteral("  [") + rows.replace(QStringLiteral("\n"), QStringLiteral("],\n  [")) + u']';
+        return QStringLiteral("{\"order\": %1, \"magicConstant\": %2, \"rows\": [\n%3\n]}\n")
+            .arg(square.order)
+            .arg(square::magicConstant(square.order))
+            .arg(rows)
+            .toUtf8();
+    }
+    }
+}
+
+} // namespace
+
+const QList<SquareFormatChoice> &squareFormatChoices()
+{
+    static const QList<SquareFormatChoice> choices = {
+        {SquareFormat::Text, QStringLiteral("Text (*.txt)"), QStringLiteral("txt")},
+        {SquareFormat::Csv, QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")},
+        {SquareFormat::Json, QStringLiteral("JSON (*.json)"), QStringLiteral("json")},
+        {SquareFormat::Png, QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("png")},
+        {SquareFormat::Png2x, QStringLiteral("PNG-Bild, doppelte Größe (*.png)"), QStringLiteral("png")},
+#ifdef QUORB_HAS_SVG
+        {SquareFormat::Svg, QStringLiteral("SVG-Bild (*.svg)"), QStringLiteral("svg")},
+#endif
+        {SquareFormat::Pdf, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")},
+    };
+    return choices;
+}
+
+LaidSquare readSquareFile(const QString &path)
+{
+    const auto file = openForReading(path);
+    if (!file)
+        throw fileError(path, QStringLiteral("lässt sich nicht öffnen."));
+    LaidSquare square;
+    try {
+        readAndJudge(
+            file.get(),
+            [&](std::int64_t order) {
+                if (order < smallestLaidOrder || order > largestLaidOrder)
+                    throw OrderNotLaid{order};
+                square = LaidSquare::empty(int(order));
+                square.cells.clear();
+            },
+            [&](std::span<const std::int64_t> row) { square.cells.insert(square.cells.end(), row.begin(), row.end()); });
+    } catch (const OrderNotLaid &notLaid) {
+        throw fileError(path, QStringLiteral("ein Quadrat der Ordnung %1; hier lassen sich Quadrate der Ordnung %2 bis %3 legen.")
+                                  .arg(notLaid.order)
+                                  .arg(smallestLaidOrder)
+                                  .arg(largestLaidOrder));
+    } catch (const InputError &error) {
+        throw fileError(path, QStringLiteral("kein Quadrat (%1).").arg(QString::fromUtf8(error.what())));
+    } catch (const std::bad_alloc &) {
+        throw fileError(path, QStringLiteral("zu wenig Speicher zum Lesen."));
+    }
+    if (std::ferror(file.get()))
+        throw fileError(path, QStringLiteral("Lesefehler."));
+    return square;
+}
+
+void writeSquareFile(const QString &path, SquareFormat format, const LaidSquare &square, const StringGrid *picture)
+{
+    const bool asText = format == SquareFormat::Text || format == SquareFormat::Csv || format == SquareFormat::Json;
+    if (asText && !square.isComplete())
+        throw fileError(path, QStringLiteral("als Text, CSV oder JSON lässt sich nur ein Quadrat ohne leere Felder "
+                                             "speichern; als Bild oder PDF geht es auch mit Lücken."));
+    // Made whole in memory first: Qt's buffered file writes take a short
+    // write (a full disk, a file size limit) for success and the painters
+    // do not check their writes, so only one checked write can tell.
+    QBuffer contents;
+    contents.open(QIODevice::WriteOnly);
+    switch (format) {
+    case SquareFormat::Text:
+    case SquareFormat::Csv:
+    case SquareFormat::Json:
+        contents.write(squareText(format, square));
+        break;
+    case SquareFormat::Png:
+    case SquareFormat::Png2x:
+        picture->picture(format == SquareFormat::Png ? 1 : 2).save(&contents, "PNG");
+        break;
+    case SquareFormat::Svg: {
+#ifdef QUORB_HAS_SVG
+        QSvgGenerator svg;
+        svg.setOutputDevice(&contents);
+        svg.setSize(picture->size());
+        svg.setViewBox(QRect(QPoint(), picture->size()));
+        svg.setTitle(QStringLiteral("Magisches Quadrat"));
+        QPainter painter(&svg);
+        picture->renderPicture(&painter);
+#endif
+        break;
+    }
+    case SquareFormat::Pdf: {
+        QPdfWriter pdf(&contents);
+        pdf.setTitle(QStringLiteral("Magisches Quadrat"));
+        pdf.setCreator(QStringLiteral("Quorb"));
+        printWorksheet(&pdf, square);
+        break;
+    }
+    }
+    const QByteArray &bytes = contents.data();
+
+    QSaveFile file(path);
+    const auto cannotWrite = [&](qint64 written) {
+        if (file.error() != QFileDevice::NoError)
+            return SquareWriteError(
+                fileError(path, QStringLiteral("lässt sich nicht schreiben: %1").arg(file.errorString())).what(),
+                file.errorString());
+        // A short write sets no error of its own.
+        const qint64 done = std::max<qint64>(written, 0);
+        return SquareWriteError(
+            fileError(path, QStringLiteral("lässt sich nicht schreiben: nur %1 von %2 Bytes geschrieben, "
+                                           "ist der Datenträger voll?")
+                                .arg(done)
+                                .arg(bytes.size()))
+                .what(),
+            QStringLiteral("only %1 of %2 bytes written; is the disk full?").arg(done).arg(bytes.size()));
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw cannotWrite(-1);
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size())
+        throw cannotWrite(written);
+    if (!file.commit())
+        throw cannotWrite(written);
+}

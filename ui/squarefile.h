@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "laidsquare.h"
+
+#include <QList>
+#include <QString>
+
+#include <stdexcept>
+#include <string>
+
+class StringGrid;
+
+// The ways a square leaves the program: as text, CSV and JSON as quorb-cli
+// writes them, as the grid's picture, and as paper (PDF).
+enum class SquareFormat { Text, Csv, Json, Png, Png2x, Svg, Pdf };
+
+struct SquareFormatChoice
+{
+    SquareFormat format;
+    QString filter; // as a file dialog shows it
+    QString suffix;
+};
+const QList<SquareFormatChoice> &squareFormatChoices();
+
+// A square file as quorb-cli --verify reads it: text, CSV or JSON, with or
+// without a byte order mark, of an order the windows lay (3..25). Raises
+// std::runtime_error naming the file and, for one that is not a square,
+// the line and the problem as quorb-cli says them.
+LaidSquare readSquareFile(const QString &path);
+
+// A file that cannot be written; the message names it, `reason` is the system's.
+struct SquareWriteError : std::runtime_error
+{
+    SquareWriteError(const std::string &message, const QString &reason) : std::runtime_error(message), reason(reason) {}
+    QString reason;
+};
+
+// Writes the square, or for PNG and SVG the grid's picture of it, to a
+// temporary file that replaces the file at `path` only once it is whole.
+// Text, CSV and JSON need every cell filled (std::runtime_error).
+void writeSquareFile(const QString &path, SquareFormat format, const LaidSquare &square, const StringGrid *picture);

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+#include "worksheetcommand.h"
+
+#include "laidsquare.h"
+#include "squarefile.h"
+
+#include <order.h>
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+struct UsageError : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+template<typename Number>
+Number numberOption(const QCommandLineParser &parser, const QString &name, Number smallest, Number largest)
+{
+    const QByteArray text = parser.value(name).toUtf8();
+    Number value = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+    if (error != std::errc() || end != text.end() || value < smallest || value > largest)
+        throw UsageError("--" + name.toStdString() + ": '" + text.toStdString() + "' is not a number from "
+                         + std::to_string(smallest) + " to " + std::to_string(largest));
+    return value;
+}
+
+} // namespace
+
+bool isWorksheetCommand(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--worksheet") == 0 || std::strncmp(argv[i], "--worksheet=", 12) == 0)
+            return true;
+    }
+    return false;
+}
+
+int runWorksheetCommand(int argc, char *argv[])
+{
+#if !defined(Q_OS_WIN)
+    // Paper needs fonts, not a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    QGuiApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Writes a worksheet: a magic square with blanks, and its solution."));
+    parser.addOptions({
+        {QStringLiteral("worksheet"), QStringLiteral("The square's order, 3 to 25."), QStringLiteral("ORDER")},
+        {QStringLiteral("blanks"), QStringLiteral("How many cells are left blank (0 by default)."), QStringLiteral("K"),
+         QStringLiteral("0")},
+        {QStringLiteral("seed"), QStringLiteral("Chooses the blanks; the same seed gives the same sheet (1 by default)."),
+         QStringLiteral("S"), QStringLiteral("1")},
+        {QStringLiteral("output"), QStringLiteral("The PDF file to write."), QStringLiteral("FILE.pdf")},
+    });
+    parser.addHelpOption();
+    try {
+        if (!parser.parse(QCoreApplication::arguments()))
+            throw UsageError(parser.errorText().toStdString());
+        if (parser.isSet(QStringLiteral("help"))) {
+            std::fputs(qPrintable(parser.helpText()), stdout);
+            return 0;
+        }
+        if (!parser.positionalArguments().isEmpty())
+            throw UsageError("unexpected argument '" + parser.positionalArguments().front().toStdString() + "'");
+        if (!parser.isSet(QStringLiteral("output")) || parser.value(QStringLiteral("output")).isEmpty())
+            throw UsageError("--output FILE.pdf is missing");
+        const int N = numberOption(parser, QStringLiteral("worksheet"), 3, 25);
+        const int blanks = numberOption(parser, QStringLiteral("blanks"), 0, N * N);
+        const auto seed = numberOption<std::uint64_t>(parser, QStringLiteral("seed"), 0, UINT64_MAX);
+        const LaidSquare puzzle = LaidSquare::puzzle(N, blanks, seed);
+        try {
+            writeSquareFile(parser.value(QStringLiteral("output")), SquareFormat::Pdf, puzzle, nullptr);
+        } catch (const SquareWriteError &error) {
+            std::fprintf(stderr, "quorb: cannot write '%s': %s\n", qPrintable(parser.value(QStringLiteral("output"))),
+                         qPrintable(error.reason));
+            return 1;
+        }
+    } catch (const UsageError &error) {
+        std::fprintf(stderr, "quorb: %s\nusage: quorb --worksheet ORDER [--blanks K] [--seed S] --output FILE.pdf\n",
+                     error.what());
+        return 2;
+    }
+    return 0;
+}
