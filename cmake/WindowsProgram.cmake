@@ -8,7 +8,7 @@ target_sources(quorb PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/windows/quorb.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/windows/quorb.rc PROPERTIES OBJECT_DEPENDS ${QUORB_WINDOWS_ICON})
 add_dependencies(quorb program_ico)
 
-install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> $<TARGET_FILE:Qt6::PrintSupport>
     DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION ${CMAKE_INSTALL_BINDIR}/styles)

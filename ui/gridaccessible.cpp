@@ -108,8 +108,8 @@ StringGrid *GridAccessible::grid() const
 
 QString GridAccessible::text(QAccessible::Text t) const
 {
-    if (t != QAccessible::Name)
-        return QAccessibleWidget::text(t);
+    if (t != QAccessible::Name || !grid()->accessibleName().isEmpty())
+        return QAccessibleWidget::text(t); // a name given wins over the one made up here
     const int order = grid()->rowCount() - 1;
     const QString constant = grid()->cell(0, 0).trimmed();
     if (order < 1 || constant.isEmpty())

@@ -100,6 +100,7 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
     m_gridArea->setFocusPolicy(Qt::NoFocus);
 
     m_verdict->setObjectName(QStringLiteral("Urteil"));
+    m_verdict->setAccessibleDescription(QStringLiteral("Urteil"));
     m_verdict->setWordWrap(true);
     m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *keys = new QLabel(QStringLiteral("Ziffern tippen; Eingabe: nach unten, Tab: nach rechts, Entf: leeren, "

@@ -3,14 +3,16 @@
 # A screen reader's view of the real program through the accessibility bus
 # (at-spi2-core in a private D-Bus session), on X11 under Xvfb and openbox,
 # and on Wayland under weston's headless backend, where the app id is checked.
-# Usage: accessibility_e2e.sh x11|wayland QUORB QUORB_CLI
+# The program runs while SCRIPT (python, beside this one) reads it.
+# Usage: accessibility_e2e.sh x11|wayland QUORB SCRIPT [ARGUMENT...]
 set -euo pipefail
-platform=$1 quorb=$2 quorb_cli=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${QUORB_IN_SESSION:-}" ]; then
     QUORB_IN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
+platform=$1 quorb=$2 script=$3
+shift 3
 
 pids=()
 runtime_dir=
@@ -51,7 +53,7 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$quorb" 2>"$log" &
 pids+=($!)
 
 status=0
-/usr/bin/python3 "$here/read_square.py" "$quorb_cli" || status=1
+/usr/bin/python3 "$here/$script" "$@" || status=1
 
 if [ "$platform" == wayland ]; then
     if grep -q 'set_app_id("de.quorb.Quorb")' "$log"; then

@@ -29,7 +29,7 @@ source "$here/../e2e/checks.sh"
 start_x11_session
 "$wine" "$installer" /S '/D=C:\Quorb' >/dev/null 2>&1
 folder=$WINEPREFIX/drive_c/Quorb
-for file in quorb.exe quorb-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
+for file in quorb.exe quorb-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll platforms/qwindows.dll \
     styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe; do
     check "installed: $file" "$([ -f "$folder/$file" ] && echo yes || echo no)" yes
 done
