@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -8,6 +9,39 @@
 // A sign and the twenty digits of the largest 64-bit magnitude: no number's
 // text is longer, so a longer one is refused without reading it on.
 constexpr std::size_t longestNumberText = 21;
+
+// Digits eight at a time, for the rows' fast path: `bytes` holds eight
+// characters, the first in the lowest byte (little-endian loads).
+namespace eightAtOnce {
+
+// How many of the eight characters, from the first, are digits.
+inline int leadingDigits(std::uint64_t bytes)
+{
+    constexpr std::uint64_t highNibbles = 0xF0F0F0F0F0F0F0F0;
+    constexpr std::uint64_t digitNibbles = 0x3030303030303030;
+    // A digit is 0x30..0x39: its high nibble is 3, and still 3 with 6 added.
+    // A carry out of a byte above 0xF9 spoils only the bytes after it, and
+    // they do not count once it has ended the digits.
+    const std::uint64_t wrong = ((bytes & highNibbles) ^ digitNibbles)
+                                | (((bytes + 0x0606060606060606) & highNibbles) ^ digitNibbles);
+    const std::uint64_t flags = (wrong | wrong << 1 | wrong << 2 | wrong << 3) & 0x8080808080808080;
+    return std::countr_zero(flags) / 8; // 8 when all are digits
+}
+
+// The value of the first `count` (1..8) characters, all digits.
+inline std::uint32_t digitsValue(std::uint64_t bytes, int count)
+{
+    // The digits move to the top; the bytes below them read as leading zeros.
+    std::uint64_t digits = (bytes - 0x3030303030303030) << (8 * (8 - count));
+    digits = digits * 10 + (digits >> 8); // pairs
+    constexpr std::uint64_t pairMask = 0x000000FF000000FF;
+    digits = ((digits & pairMask) * (100 + (std::uint64_t(1000000) << 32))
+              + ((digits >> 16) & pairMask) * (1 + (std::uint64_t(10000) << 32)))
+             >> 32;
+    return std::uint32_t(digits);
+}
+
+} // namespace eightAtOnce
 
 // JSON numbers come checked against JSON's grammar, and may have a fraction
 // or an exponent, which makes them no integer; rows of text hold integers only.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "squarereader.h"
 
+#include "concurrentjudge.h"
 #include "inputerror.h"
 #include "numbertext.h"
 #include "quoted.h"
@@ -46,15 +47,12 @@ public:
     // at once, not when it ends.
     void checkRoomForNumber(std::size_t numbersSoFar, std::int64_t line) const
     {
-        if (m_judge && numbersSoFar == std::size_t(order()))
-            throw InputError(atLine(line) + "a row of the wrong length: more than " + std::to_string(order())
-                             + " numbers, but the first row has " + std::to_string(order()));
-        if (numbersSoFar == std::size_t(square::SquareJudge::largestJudgedOrder))
-            throw InputError(atLine(line) + "a row of more than " + std::to_string(numbersSoFar)
-                             + " numbers: squares are judged up to that order");
+        if (numbersSoFar >= m_numbersPerRow)
+            refuseNumber(line);
     }
 
-    void row(std::span<const std::int64_t> cells, std::int64_t line)
+    // Takes the row's numbers: `cells` comes back empty.
+    void row(std::vector<std::int64_t> &cells, std::int64_t line)
     {
         const auto count = std::int64_t(cells.size());
         if (!m_judge) {
@@ -67,24 +65,35 @@ public:
                                  + " numbers, but the input is too short for " + std::to_string(count) + " of them");
             m_onOrder(count);
             m_judge.emplace(count);
-        } else if (m_judge->rowsSeen() == order()) {
+            m_numbersPerRow = std::size_t(count);
+        } else if (m_rows == order()) {
             throw InputError(atLine(line) + "not square: rows of " + std::to_string(order()) + " numbers, but more than "
                              + std::to_string(order()) + " rows");
         }
         if (count != order())
             throw InputError(atLine(line) + "a row of the wrong length: " + std::to_string(count)
                              + " numbers, but the first row has " + std::to_string(order()));
-        m_judge->addRow(cells);
         if (m_onRow)
             m_onRow(cells);
+        m_judge->addRow(cells);
+        ++m_rows;
+    }
+
+    [[noreturn]] void refuseNumber(std::int64_t line) const
+    {
+        if (m_judge)
+            throw InputError(atLine(line) + "a row of the wrong length: more than " + std::to_string(order())
+                             + " numbers, but the first row has " + std::to_string(order()));
+        throw InputError(atLine(line) + "a row of more than " + std::to_string(m_numbersPerRow)
+                         + " numbers: squares are judged up to that order");
     }
 
     square::Judgement finish(std::int64_t lastLine)
     {
         if (!m_judge)
             throw InputError("empty: the input holds no numbers");
-        if (m_judge->rowsSeen() < order())
-            throw InputError(atLine(lastLine) + "not square: " + std::to_string(m_judge->rowsSeen()) + " rows of "
+        if (m_rows < order())
+            throw InputError(atLine(lastLine) + "not square: " + std::to_string(m_rows) + " rows of "
                              + std::to_string(order()) + " numbers");
         return m_judge->judgement();
     }
@@ -95,7 +104,9 @@ private:
     const std::function<void(std::int64_t)> &m_onOrder;
     const RowObserver &m_onRow;
     std::optional<std::uint64_t> m_inputBytes;
-    std::optional<square::SquareJudge> m_judge;
+    std::optional<ConcurrentJudge> m_judge;
+    std::int64_t m_rows = 0;
+    std::size_t m_numbersPerRow = std::size_t(square::SquareJudge::largestJudgedOrder);
 };
 
 constexpr std::size_t chunkBytes = std::size_t(1) << 20;
@@ -182,8 +193,8 @@ bool endsNumber(char c)
     return c == '\n' || isSeparator(c);
 }
 
-// Rows of numbers on lines. Numbers of eighteen digits or fewer take one
-// tight loop; anything else takes the careful way.
+// Rows of numbers on lines. Numbers of fifteen digits or fewer are read
+// eight digits at a time; anything else takes the careful way.
 class TextSquare
 {
 public:
@@ -221,15 +232,29 @@ private:
     const char *readNumber(const char *start, const char *end)
     {
         m_sink.checkRoomForNumber(m_cells.size(), m_line);
-        const char *position = start;
-        std::uint64_t value = 0;
-        for (unsigned digit; (digit = unsigned(static_cast<unsigned char>(*position) - '0')) <= 9; ++position)
-            value = value * 10 + digit;
-        if (position - start <= 18 && position != start && endsNumber(*position)) {
-            m_cells.push_back(std::int64_t(value));
-            return position;
+        // Fifteen digits or fewer, the first eight at once, where the bytes are there.
+        if (end - start >= 16) {
+            std::uint64_t first = 0;
+            std::memcpy(&first, start, 8);
+            const int count = eightAtOnce::leadingDigits(first);
+            if (count > 0 && count < 8 && endsNumber(start[count])) {
+                m_cells.push_back(eightAtOnce::digitsValue(first, count));
+                return start + count;
+            }
+            if (count == 8) {
+                // Numbers of nine or ten digits are common enough for a plain loop.
+                std::int64_t value = eightAtOnce::digitsValue(first, 8);
+                const char *position = start + 8;
+                for (unsigned digit; position - start < 16 && (digit = unsigned(*position - '0')) <= 9; ++position)
+                    value = value * 10 + digit;
+                if (position - start < 16 && endsNumber(*position)) {
+                    m_cells.push_back(value);
+                    return position;
+                }
+            }
         }
-        position = start;
+        // Signs, long numbers, the input's last bytes and what is no number.
+        const char *position = start;
         while (position != end && !endsNumber(*position) && std::size_t(position - start) <= longestNumberText)
             ++position;
         const std::string_view text(start, std::size_t(position - start));
@@ -247,7 +272,6 @@ private:
             if (m_blankLine)
                 throw InputError(atLine(m_blankLine) + "an empty line inside the square");
             m_sink.row(m_cells, m_line);
-            m_cells.clear();
         }
         ++m_line;
     }

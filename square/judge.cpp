@@ -3,9 +3,11 @@
 
 #include "errors.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <random>
+#include <utility>
 
 namespace square {
 
@@ -67,6 +69,50 @@ std::uint64_t randomBase(std::uint64_t prime)
     return 2 + (std::uint64_t(entropy()) << 32 | entropy()) % (prime - 3);
 }
 
+// Σ a[i]·b[i] mod p, for numbers below p.
+std::uint64_t dotModPrime(std::span<const std::uint64_t> a, std::span<const std::uint64_t> b, std::uint64_t prime)
+{
+#if defined(__SIZEOF_INT128__)
+    // Products are below 2^124, so eight of them and what a fold leaves
+    // (below 2^73) stay below 2^128; each fold uses the prime's own form.
+    constexpr std::size_t batch = 8;
+    const auto fold = [prime](Wide sum) -> Wide {
+        if (prime == mersenne61)
+            return (sum & mersenne61) + (sum >> 61);
+        constexpr std::uint64_t low62 = (std::uint64_t(1) << 62) - 1;
+        return (sum & low62) + (sum >> 62) * 57;
+    };
+    const std::size_t n = a.size();
+    Wide sum = 0;
+    std::size_t i = 0;
+    for (; i + batch <= n; i += batch) {
+        for (std::size_t k = 0; k < batch; ++k)
+            sum += Wide(a[i + k]) * b[i + k];
+        sum = fold(sum);
+    }
+    for (; i < n; ++i)
+        sum += Wide(a[i]) * b[i];
+    return std::uint64_t(sum % prime);
+#else
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        sum = addModPrime(sum, multiplyModPrime(a[i], b[i], prime), prime);
+    return sum;
+#endif
+}
+
+void prefetch([[maybe_unused]] const void *address)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(address, 1);
+#endif
+}
+
+std::uint64_t magnitude(std::int64_t value)
+{
+    return value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
+}
+
 Judgement::Lines firstMiss(const std::vector<Int128> &sums, Int128 target)
 {
     for (std::size_t i = 0; i < sums.size(); ++i) {
@@ -94,6 +140,10 @@ SquareJudge::SquareJudge(std::int64_t order)
     m_columnSums.assign(n, 0);
     m_diagonalSums.assign(n, 0);
     m_antiDiagonalSums.assign(n, 0);
+    m_narrowColumnSums.assign(n, 0);
+    m_narrowDiagonalSums.assign(n, 0);
+    m_narrowAntiDiagonalSums.assign(n, 0);
+    m_residues.resize(n);
     // calloc takes large blocks straight from the system, whose pages are
     // zero and cost memory only once written.
     const std::size_t words = n * n / 64 + 1;
@@ -109,6 +159,7 @@ SquareJudge::SquareJudge(std::int64_t order)
             p = power;
             power = multiplyModPrime(power, print.base, print.prime);
         }
+        print.reversedPowers.assign(print.powers.rbegin(), print.powers.rend());
         print.forward.assign(n, 0);
         print.backward.assign(n, 0);
     }
@@ -120,7 +171,16 @@ SquareJudge::~SquareJudge() = default;
 void SquareJudge::markSeen(std::span<const std::int64_t> cells)
 {
     const auto cellCount = std::uint64_t(m_order) * std::uint64_t(m_order);
-    for (const std::int64_t value : cells) {
+    // The numbers of a row fall far apart in the bitmap: the words of those
+    // a little ahead are asked for while the current ones are marked.
+    constexpr std::size_t ahead = 16;
+    for (std::size_t x = 0; x < cells.size(); ++x) {
+        if (x + ahead < cells.size()) {
+            const std::uint64_t next = std::uint64_t(cells[x + ahead]) - 1;
+            if (next < cellCount)
+                prefetch(&m_seen[std::size_t(next / 64)]);
+        }
+        const std::int64_t value = cells[x];
         if (value < 1 || std::uint64_t(value) > cellCount) {
             m_normal = false;
             continue;
@@ -133,16 +193,48 @@ void SquareJudge::markSeen(std::span<const std::int64_t> cells)
     }
 }
 
-void SquareJudge::addRow(std::span<const std::int64_t> cells)
+// The sums of rows of small numbers, square numbers among them, fit 64
+// bits: they are added there, where the loops run over contiguous memory,
+// and join the exact sums once the last row is in.
+Int128 SquareJudge::addToSums(std::span<const std::int64_t> cells)
 {
-    const std::int64_t N = m_order;
-    if (std::int64_t(cells.size()) != N || m_row == N)
-        throw RangeCheckError();
-    const std::int64_t y = m_row;
-    const auto n = std::size_t(N);
+    const std::size_t n = cells.size();
+    const auto y = std::size_t(m_row);
+    const std::size_t diagonal = (n - y) % n; // (x − y) mod N at x = 0
+    const std::size_t antiDiagonal = y;       // (x + y) mod N at x = 0
+    std::uint64_t largest = 0;
+    for (const std::int64_t value : cells)
+        largest = std::max(largest, magnitude(value));
+    // Below 2^62 / N, no N numbers add up beyond 2^62, in a row or a column
+    // or a diagonal of the rows that took this path.
+    if (largest >= (std::uint64_t(1) << 62) / n)
+        return addToExactSums(cells, diagonal, antiDiagonal);
 
-    std::size_t diagonal = (n - std::size_t(y) % n) % n; // (x − y) mod N at x = 0
-    std::size_t antiDiagonal = std::size_t(y) % n;       // (x + y) mod N at x = 0
+    std::int64_t rowSum = 0;
+    std::int64_t *const columns = m_narrowColumnSums.data();
+    for (std::size_t x = 0; x < n; ++x) {
+        rowSum += cells[x];
+        columns[x] += cells[x];
+    }
+    // A broken diagonal's cells in a row are contiguous but for one wrap.
+    std::int64_t *const diagonals = m_narrowDiagonalSums.data();
+    const std::size_t diagonalWrap = n - diagonal;
+    for (std::size_t x = 0; x < diagonalWrap; ++x)
+        diagonals[diagonal + x] += cells[x];
+    for (std::size_t x = diagonalWrap; x < n; ++x)
+        diagonals[x - diagonalWrap] += cells[x];
+    std::int64_t *const antiDiagonals = m_narrowAntiDiagonalSums.data();
+    const std::size_t antiDiagonalWrap = n - antiDiagonal;
+    for (std::size_t x = 0; x < antiDiagonalWrap; ++x)
+        antiDiagonals[antiDiagonal + x] += cells[x];
+    for (std::size_t x = antiDiagonalWrap; x < n; ++x)
+        antiDiagonals[x - antiDiagonalWrap] += cells[x];
+    return rowSum;
+}
+
+Int128 SquareJudge::addToExactSums(std::span<const std::int64_t> cells, std::size_t diagonal, std::size_t antiDiagonal)
+{
+    const std::size_t n = cells.size();
     Int128 rowSum;
     for (std::size_t x = 0; x < n; ++x) {
         const std::int64_t value = cells[x];
@@ -155,31 +247,58 @@ void SquareJudge::addRow(std::span<const std::int64_t> cells)
         if (++antiDiagonal == n)
             antiDiagonal = 0;
     }
-    markSeen(cells);
+    return rowSum;
+}
 
-    // Fingerprints for associativity: the upper half of the rows forwards,
-    // Σ a[x]·r^x, the lower half backwards, Σ a[x]·r^(N−1−x) by Horner's rule.
-    for (Fingerprints &print : m_fingerprints) {
-        const std::uint64_t p = print.prime;
-        if (2 * y + 1 <= N) {
-            std::uint64_t forward = 0;
-            for (std::size_t x = 0; x < n; ++x)
-                forward = addModPrime(forward, multiplyModPrime(residue(cells[x], p), print.powers[x], p), p);
-            print.forward[std::size_t(y)] = forward;
-        }
-        if (2 * y + 1 >= N) {
-            std::uint64_t backward = 0;
-            for (const std::int64_t value : cells)
-                backward = addModPrime(multiplyModPrime(backward, print.base, p), residue(value, p), p);
-            print.backward[std::size_t(y)] = backward;
-        }
+void SquareJudge::addNarrowSumsToExact()
+{
+    for (auto [exact, narrow] : {std::pair{&m_columnSums, &m_narrowColumnSums},
+                                 {&m_diagonalSums, &m_narrowDiagonalSums},
+                                 {&m_antiDiagonalSums, &m_narrowAntiDiagonalSums}}) {
+        for (std::size_t i = 0; i < exact->size(); ++i)
+            (*exact)[i] += (*narrow)[i];
     }
+}
 
-    if (y == 0)
+// Fingerprints for associativity: the upper half of the rows forwards,
+// Σ a[x]·r^x, the lower half backwards, Σ a[x]·r^(N−1−x).
+void SquareJudge::addFingerprints(std::span<const std::int64_t> cells)
+{
+    const auto y = std::size_t(m_row);
+    const std::size_t n = cells.size();
+    // Numbers below both primes are their own residues, as a square's are.
+    bool ownResidues = true;
+    for (const std::int64_t value : cells)
+        ownResidues &= std::uint64_t(value) < mersenne61;
+    // (A signed integer may be read through its unsigned type.)
+    const std::span<const std::uint64_t> asResidues(reinterpret_cast<const std::uint64_t *>(cells.data()), n);
+    for (Fingerprints &print : m_fingerprints) {
+        if (!ownResidues) {
+            for (std::size_t x = 0; x < n; ++x)
+                m_residues[x] = residue(cells[x], print.prime);
+        }
+        const std::span<const std::uint64_t> residues = ownResidues ? asResidues : std::span(m_residues);
+        if (2 * y + 1 <= n)
+            print.forward[y] = dotModPrime(residues, print.powers, print.prime);
+        if (2 * y + 1 >= n)
+            print.backward[y] = dotModPrime(residues, print.reversedPowers, print.prime);
+    }
+}
+
+void SquareJudge::addRow(std::span<const std::int64_t> cells)
+{
+    const std::int64_t N = m_order;
+    if (std::int64_t(cells.size()) != N || m_row == N)
+        throw RangeCheckError();
+    const Int128 rowSum = addToSums(cells);
+    markSeen(cells);
+    addFingerprints(cells);
+    if (m_row == 0)
         m_judgement.sum = rowSum;
     else if (m_judgement.rows.allHitTheSum && rowSum != m_judgement.sum)
-        m_judgement.rows = {false, y + 1, rowSum};
-    ++m_row;
+        m_judgement.rows = {false, m_row + 1, rowSum};
+    if (++m_row == N)
+        addNarrowSumsToExact();
 }
 
 void SquareJudge::addArrayRow(std::span<const std::int32_t> cells)

@@ -67,14 +67,19 @@ public:
     struct Fingerprints
     {
         std::uint64_t prime = 0;
-        std::uint64_t base = 0;            // r, drawn at random
-        std::vector<std::uint64_t> powers; // r^x mod p
+        std::uint64_t base = 0;                    // r, drawn at random
+        std::vector<std::uint64_t> powers;         // r^x mod p
+        std::vector<std::uint64_t> reversedPowers; // r^(N−1−x) mod p
         std::vector<std::uint64_t> forward;  // Σ a[y][x] r^x, the upper half of the rows
         std::vector<std::uint64_t> backward; // Σ a[y][x] r^(N−1−x), the lower half
     };
 
 private:
     void markSeen(std::span<const std::int64_t> cells);
+    Int128 addToSums(std::span<const std::int64_t> cells); // returns the row's sum
+    Int128 addToExactSums(std::span<const std::int64_t> cells, std::size_t diagonal, std::size_t antiDiagonal);
+    void addNarrowSumsToExact();
+    void addFingerprints(std::span<const std::int64_t> cells);
 
     std::int64_t m_order;
     std::int64_t m_row = 0;
@@ -82,6 +87,12 @@ private:
     std::vector<Int128> m_columnSums;
     std::vector<Int128> m_diagonalSums;     // broken diagonals down to the right, by (x − y) mod N
     std::vector<Int128> m_antiDiagonalSums; // down to the left, by (x + y) mod N
+    // The same sums, of the rows whose numbers are all below 2^62 / N, in
+    // 64 bits, where no N of them overflow.
+    std::vector<std::int64_t> m_narrowColumnSums;
+    std::vector<std::int64_t> m_narrowDiagonalSums;
+    std::vector<std::int64_t> m_narrowAntiDiagonalSums;
+    std::vector<std::uint64_t> m_residues; // a row modulo a prime
     struct FreeBitmap
     {
         void operator()(std::uint64_t *words) const;

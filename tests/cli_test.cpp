@@ -319,6 +319,19 @@ INSTANTIATE_TEST_SUITE_P(
         VerifyCase{"JsonNumberNotAnInteger", "[[1.5]]", 2, "line 1, number 1: '1.5' is not an integer"},
         VerifyCase{"JsonNestedDeeply", "{\"x\": " + std::string(100000, '[') + "}", 2, "deeper than 1000 levels"},
         VerifyCase{"NotSquare", "1 2 3\n4 5 6\n", 2, "line 2: not square"},
+        // Rows long enough to be judged on a thread of their own while the next are read.
+        VerifyCase{"LongRowsThenAShortOne",
+                   [] {
+                       std::string row;
+                       for (int number = 0; number < 100; ++number)
+                           row += "1 ";
+                       row.back() = '\n';
+                       std::string rows;
+                       for (int line = 0; line < 99; ++line)
+                           rows += row;
+                       return rows + "1 2\n";
+                   }(),
+                   2, "line 100: a row of the wrong length: 2 numbers, but the first row has"},
         VerifyCase{"TooManyRows", "1 2\n3 4\n5 6\n", 2, "line 3: not square"},
         VerifyCase{"EmptyLineInside", "1 2\n\n3 4\n", 2, "line 2: an empty line inside the square"},
         VerifyCase{"Empty", "\n \n", 2, "empty"},

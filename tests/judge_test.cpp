@@ -19,6 +19,8 @@ namespace {
 constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t smallest = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t prime61 = (std::int64_t(1) << 61) - 1;
+constexpr std::int64_t b = std::int64_t(1.3 * double(std::int64_t(1) << 60));
+constexpr std::int64_t k = std::int64_t(1) << 61;
 
 using Rows = std::vector<std::vector<std::int64_t>>;
 
@@ -75,6 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {6000000000000000000, 0, -6000000000000000000},
                    {-1500000000000000000, -3000000000000000000, 4500000000000000000}},
                   "0", true, false, false, true},
+        // The rows' sums are near the end of 64 bits, but never beyond.
+        JudgeCase{"LoShuRaisedTowardsTheLimit",
+                  {{b + 8, b + 1, b + 6}, {b + 3, b + 5, b + 7}, {b + 4, b + 9, b + 2}},
+                  std::to_string(3 * b + 15), true, false, false, true},
+        // Lo Shu plus 2^61 times a square whose lines add up to 0 and whose
+        // middle row is 0: rows of large numbers beside a row of small ones.
+        JudgeCase{"LargeRowsAroundASmallOne",
+                  {{8 + k, 1 - 2 * k, 6 + k}, {3, 5, 7}, {4 - k, 9 + 2 * k, 2 - k}},
+                  "15", true, false, false, true},
         JudgeCase{"LargestNumbers", {{largest, largest}, {largest, largest}}, "18446744073709551614", true, false, true,
                   true},
         JudgeCase{"SmallestNumbers", {{smallest, smallest}, {smallest, smallest}}, "-18446744073709551616", true,

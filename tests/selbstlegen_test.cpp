@@ -11,13 +11,19 @@
 #include <construct.h>
 
 #include <QAccessible>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -353,8 +359,9 @@ private slots:
             writeSquareFile(folder.filePath(u"square.png"_s), format, window()->square(), legeGrid());
             const QImage picture(folder.filePath(u"square.png"_s));
             QCOMPARE(picture.size(), size * scale);
-            // The corner's mark as drawn: both diagonals hit.
-            QCOMPARE(picture.pixelColor(QPoint(6, 6) * scale), QColor(0xC8, 0xF0, 0xC8));
+            // The corner's mark as drawn, below and right of its text: both diagonals hit.
+            const QPoint besideText = legeGrid()->cellRect(0, 0).bottomRight() - QPoint(3, 3);
+            QCOMPARE(picture.pixelColor(besideText * scale), QColor(0xC8, 0xF0, 0xC8));
         }
         writeSquareFile(folder.filePath(u"square.pdf"_s), SquareFormat::Pdf, window()->square(), legeGrid());
         QFile pdf(folder.filePath(u"square.pdf"_s));
@@ -377,6 +384,51 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                                  writeSquareFile(path, SquareFormat::Csv, laid(u"2 7 6  9 . 1  4 3 8"_s), nullptr));
         QVERIFY(!QFile::exists(path));
+    }
+
+    void aFileDroppedOnTheMainWindowOpens()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"dropped.txt"_s);
+        writeSquareFile(path, SquareFormat::Text, laid(loShu), nullptr);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QWidget *target = &windows->quorb;
+        QDragEnterEvent enter(QPoint(20, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(20, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+        QTRY_VERIFY(windows->quorb.selbstLegen()->isVisible());
+        QCOMPARE(window()->square(), laid(loShu));
+        QVERIFY(verdict().startsWith(u"Magisch"_s));
+    }
+
+    void printsThePuzzleAndItsSolution()
+    {
+        openWindow(4);
+        window()->findChild<QSpinBox *>(u"Luecken"_s)->setValue(6);
+        window()->startPuzzle();
+        int pages = 0;
+        QTimer::singleShot(0, this, [&pages] {
+            auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+            QVERIFY(preview);
+            auto *pagesShown = preview->findChild<QPrintPreviewWidget *>();
+            QVERIFY(pagesShown);
+            pages = pagesShown->pageCount();
+            preview->reject();
+        });
+        QTest::keyClick(legeGrid(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(pages, 2);
+    }
+
+    void theMainWindowSavesAndPrintsOnlyOnceItShowsASquare()
+    {
+        QAction *save = menuItem("SpeichernUnter");
+        QAction *print = menuItem("Drucken");
+        QVERIFY(!save->isEnabled() && !print->isEnabled());
+        fill(5);
+        QVERIFY(save->isEnabled() && print->isEnabled());
     }
 
 #if defined(Q_OS_UNIX)

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+#include "concurrentjudge.h"
+
+#include <algorithm>
+
+namespace {
+
+// Rows shorter than this are judged in less time than a handover takes.
+constexpr std::int64_t shortestHandedOver = 64;
+constexpr std::size_t waitingBytes = std::size_t(2) << 20;
+
+} // namespace
+
+ConcurrentJudge::ConcurrentJudge(std::int64_t order) : m_judge(order)
+{
+    if (order < shortestHandedOver)
+        return;
+    const std::size_t rowBytes = std::size_t(order) * sizeof(std::int64_t);
+    m_mostWaiting = std::clamp<std::size_t>(waitingBytes / rowBytes, 2, 64);
+    m_thread = std::thread(&ConcurrentJudge::judgeRows, this);
+}
+
+ConcurrentJudge::~ConcurrentJudge()
+{
+    stop();
+}
+
+void ConcurrentJudge::stop()
+{
+    if (!m_thread.joinable())
+        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_allAdded = true;
+    }
+    m_rowWaits.notify_one();
+    m_thread.join();
+}
+
+void ConcurrentJudge::addRow(std::vector<std::int64_t> &row)
+{
+    if (!m_thread.joinable()) {
+        m_judge.addRow(row);
+        row.clear();
+        return;
+    }
+    std::vector<std::int64_t> emptied;
+    {
+        std::unique_lock lock(m_mutex);
+        m_roomFreed.wait(lock, [this] { return m_waiting.size() < m_mostWaiting || m_failure; });
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+        m_waiting.push_back(std::move(row));
+        if (!m_emptied.empty()) {
+            emptied = std::move(m_emptied.back());
+            m_emptied.pop_back();
+        }
+    }
+    m_rowWaits.notify_one();
+    row = std::move(emptied);
+}
+
+square::Judgement ConcurrentJudge::judgement()
+{
+    stop();
+    if (m_failure)
+        std::rethrow_exception(m_failure);
+    return m_judge.judgement();
+}
+
+void ConcurrentJudge::judgeRows()
+{
+    for (;;) {
+        std::vector<std::int64_t> row;
+        {
+            std::unique_lock lock(m_mutex);
+            m_rowWaits.wait(lock, [this] { return !m_waiting.empty() || m_allAdded; });
+            if (m_waiting.empty())
+                return;
+            row = std::move(m_waiting.front());
+            m_waiting.pop_front();
+        }
+        m_roomFreed.notify_one();
+        try {
+            m_judge.addRow(row);
+        } catch (...) {
+            const std::lock_guard lock(m_mutex);
+            m_failure = std::current_exception();
+            m_waiting.clear();
+            m_roomFreed.notify_one();
+            return;
+        }
+        row.clear();
+        const std::lock_guard lock(m_mutex);
+        m_emptied.push_back(std::move(row));
+    }
+}
