@@ -108,6 +108,17 @@ void prefetch([[maybe_unused]] const void *address)
 #endif
 }
 
+// sums[(start + x) mod N] += cells[x]: the broken diagonals of a row are
+// contiguous but for one wrap.
+void addWrapped(std::int64_t *sums, std::size_t start, std::span<const std::int64_t> cells)
+{
+    const std::size_t wrap = cells.size() - start;
+    for (std::size_t x = 0; x < wrap; ++x)
+        sums[start + x] += cells[x];
+    for (std::size_t x = wrap; x < cells.size(); ++x)
+        sums[x - wrap] += cells[x];
+}
+
 std::uint64_t magnitude(std::int64_t value)
 {
     return value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
@@ -216,19 +227,8 @@ Int128 SquareJudge::addToSums(std::span<const std::int64_t> cells)
         rowSum += cells[x];
         columns[x] += cells[x];
     }
-    // A broken diagonal's cells in a row are contiguous but for one wrap.
-    std::int64_t *const diagonals = m_narrowDiagonalSums.data();
-    const std::size_t diagonalWrap = n - diagonal;
-    for (std::size_t x = 0; x < diagonalWrap; ++x)
-        diagonals[diagonal + x] += cells[x];
-    for (std::size_t x = diagonalWrap; x < n; ++x)
-        diagonals[x - diagonalWrap] += cells[x];
-    std::int64_t *const antiDiagonals = m_narrowAntiDiagonalSums.data();
-    const std::size_t antiDiagonalWrap = n - antiDiagonal;
-    for (std::size_t x = 0; x < antiDiagonalWrap; ++x)
-        antiDiagonals[antiDiagonal + x] += cells[x];
-    for (std::size_t x = antiDiagonalWrap; x < n; ++x)
-        antiDiagonals[x - antiDiagonalWrap] += cells[x];
+    addWrapped(m_narrowDiagonalSums.data(), diagonal, cells);
+    addWrapped(m_narrowAntiDiagonalSums.data(), antiDiagonal, cells);
     return rowSum;
 }
 
