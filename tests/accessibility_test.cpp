@@ -175,8 +175,9 @@ private slots:
         QCOMPARE(sentOf(ordnung(), QAccessible::ValueChanged), QVariantList({6, 7, 6}));
     }
 
-    // The construction window's step line has the keyboard, and each step
-    // changes its accessible name, which a screen reader reads out.
+    // The construction window's step line has the keyboard; each step names
+    // it anew and then changes its value, the step, on which a screen reader
+    // reads the focused line out.
     void constructionStepsAreAnnouncedOnTheFocusedLine()
     {
         windows->quorb.showAufbau();
@@ -188,10 +189,16 @@ private slots:
         startRecording();
         QTest::keyClick(aufbau, Qt::Key_Right);
         QTest::keyClick(aufbau, Qt::Key_Right);
+        QTest::keyClick(aufbau, Qt::Key_Left);
         stopRecording();
-        QCOMPARE(sentOf(line, QAccessible::NameChanged).size(), 2);
-        QCOMPARE(of(line)->text(QAccessible::Name),
-                 u"2 steht eins rechts von 1, über den oberen Rand hinweg in der untersten Zeile."_s);
+        QCOMPARE(sentOf(line, QAccessible::NameChanged).size(), 3);
+        QCOMPARE(sentOf(line, QAccessible::ValueChanged), QVariantList({1, 2, 1}));
+        QAccessibleInterface *accessible = of(line);
+        QCOMPARE(accessible->role(), QAccessible::StatusBar);
+        QCOMPARE(accessible->text(QAccessible::Name), u"1 steht in der Mitte der obersten Zeile."_s);
+        QAccessibleValueInterface *value = accessible->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->maximumValue(), QVariant(aufbau->stepCount()));
     }
 
     void spinEditIsASpinButtonThatStepsToAValue()

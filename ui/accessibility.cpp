@@ -5,6 +5,8 @@
 #include "gridaccessible.h"
 #include "spinedit.h"
 #include "spineditaccessible.h"
+#include "stepline.h"
+#include "steplineaccessible.h"
 #include "stringgrid.h"
 
 #include <QAccessible>
@@ -20,6 +22,8 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
         return new SpinEditAccessible(static_cast<SpinEdit *>(object));
     if (auto *spin = qobject_cast<SpinEdit *>(object->parent()); spin && className == u"QLineEdit")
         return new SpinEditorAccessible(static_cast<QLineEdit *>(object), spin);
+    if (className == u"StepLine")
+        return new StepLineAccessible(static_cast<StepLine *>(object));
     // A plain QWidget window would be reported as a filler, not a window.
     if (className == u"TOptions")
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);

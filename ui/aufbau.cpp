@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "aufbau.h"
 
+#include "stepline.h"
+
 #include "stringgrid.h"
 #include "windowcolours.h"
 
@@ -31,7 +33,7 @@ TAufbau::TAufbau(QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_gridArea(new QWidget(this))
     , m_grid(new StringGrid(m_gridArea))
-    , m_line(new QLabel(this))
+    , m_line(new StepLine(this))
     , m_count(new QLabel(this))
     , m_directions(new QLabel(this))
     , m_play(nullptr)
@@ -203,10 +205,7 @@ void TAufbau::showStep(int position)
         }
     }
     m_grid->setMarks(marks);
-    m_line->setText(stepLine());
-    // A screen reader reads the focused line anew when it hears its name
-    // changed; a label's new text alone does not tell it.
-    m_line->setAccessibleName(m_line->text());
+    m_line->showStep(stepLine(), position, stepCount());
     m_count->setText(QStringLiteral("Schritt %1 von %2").arg(position).arg(stepCount()));
 
     if (square::methodFor(N) == square::Method::Bordering) {

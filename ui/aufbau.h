@@ -11,6 +11,7 @@ class QLabel;
 class QSlider;
 class QTimer;
 class QToolButton;
+class StepLine;
 class StringGrid;
 
 // "Aufbau": how the square of the order window's order is built, replayed
@@ -53,7 +54,7 @@ private:
     int m_position = 0;
     QWidget *m_gridArea;
     StringGrid *m_grid;
-    QLabel *m_line;
+    StepLine *m_line;
     QLabel *m_count;
     QLabel *m_directions;
     QToolButton *m_play;

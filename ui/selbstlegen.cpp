@@ -7,7 +7,6 @@
 #include "stringgrid.h"
 #include "windowcolours.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QBoxLayout>
 #include <QFileDialog>
@@ -102,6 +101,7 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
     m_verdict->setObjectName(QStringLiteral("Urteil"));
     m_verdict->setAccessibleDescription(QStringLiteral("Urteil"));
     m_verdict->setWordWrap(true);
+    m_verdict->setFocusPolicy(Qt::TabFocus); // Ctrl+Tab from the grid reads it
     m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *keys = new QLabel(QStringLiteral("Ziffern tippen; Eingabe: nach unten, Tab: nach rechts, Entf: leeren, "
                                            "Strg+Z: rückgängig, Strg+Tab: aus dem Quadrat heraus."),
@@ -305,12 +305,8 @@ void TSelbstLegen::showSums()
     }
     m_grid->setCellMarks(marks);
 
-    if (m_verdict->text() != m_check.verdict) {
-        m_verdict->setText(m_check.verdict);
-        m_verdict->setAccessibleName(m_check.verdict);
-        QAccessibleEvent changed(m_verdict, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    m_verdict->setText(m_check.verdict);
+    m_verdict->setAccessibleName(m_check.verdict); // Qt tells assistive technology of the new name
 }
 
 void TSelbstLegen::openFile(const QString &path)

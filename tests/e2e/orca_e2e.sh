@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # What a screen reader says: Orca, started as its users start it, beside the
-# real program on the accessibility bus, under Xvfb and openbox. Orca's
-# debug log records every phrase it would speak.
+# real program on the accessibility bus, under Xvfb and openbox, in the order
+# window and in the construction window. Orca's debug log records every
+# phrase it would speak.
 # Usage: orca_e2e.sh QUORB
 set -euo pipefail
 quorb=$1
@@ -48,6 +49,16 @@ for key in Up Up Down; do
     xdotool key "$key"
     sleep 1
 done
+# The construction window, by its shortcut from the main window: the step's
+# line has the keyboard, and Right, Right, Left step.
+xdotool windowactivate --sync "$main"
+sleep 1
+xdotool key ctrl+b
+sleep 2
+for key in Right Right Left; do
+    xdotool key "$key"
+    sleep 1
+done
 # The log is written out when Orca ends.
 kill -INT "$orca_pid"
 for _ in $(seq 50); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
@@ -60,6 +71,12 @@ check "the order window opens on the spin button and its value" \
     "$(grep -c -x 'Eingabe 5 spin button\.' <<<"$after_window")" 1
 check "Up, Up and Down say the new values" \
     "$(sed -n '/^Eingabe 5 spin button\.$/,$p' <<<"$after_window" | grep -x '[0-9]*' | paste -sd' ')" "6 7 6"
+steps=$(sed -n '/^Aufbau\.$/,$p' <<<"$spoken" | grep ' statusbar\.\?$' | sed 's/ statusbar\.\?$//')
+check "the construction window opens on its line, and each step's line is spoken" "$steps" \
+"Noch leer: 36 Schritte bauen das Quadrat der Ordnung 6.
+Inneres Quadrat der Ordnung 4, um 10 erhöht: 1 steht in Lesereihenfolge in Zeile 2, Spalte 2.
+Inneres Quadrat der Ordnung 4, um 10 erhöht: 2 steht in Lesereihenfolge in Zeile 2, Spalte 3.
+Inneres Quadrat der Ordnung 4, um 10 erhöht: 1 steht in Lesereihenfolge in Zeile 2, Spalte 2."
 if ((failures)); then
     echo "Orca said, from the order window on:"
     sed 's/^/  /' <<<"$after_window"
