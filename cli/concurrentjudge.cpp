@@ -45,18 +45,22 @@ void ConcurrentJudge::addRow(std::vector<std::int64_t> &row)
         return;
     }
     std::vector<std::int64_t> emptied;
+    bool wakeJudge = false;
     {
         std::unique_lock lock(m_mutex);
-        m_roomFreed.wait(lock, [this] { return m_waiting.size() < m_mostWaiting || m_failure; });
+        if (m_waiting.size() == m_mostWaiting)
+            m_roomFreed.wait(lock, [this] { return m_waiting.size() <= m_mostWaiting / 2 || m_failure; });
         if (m_failure)
             std::rethrow_exception(m_failure);
         m_waiting.push_back(std::move(row));
+        wakeJudge = m_waiting.size() == 1; // the judge waits only for an empty queue
         if (!m_emptied.empty()) {
             emptied = std::move(m_emptied.back());
             m_emptied.pop_back();
         }
     }
-    m_rowWaits.notify_one();
+    if (wakeJudge)
+        m_rowWaits.notify_one();
     row = std::move(emptied);
 }
 
@@ -72,6 +76,7 @@ void ConcurrentJudge::judgeRows()
 {
     for (;;) {
         std::vector<std::int64_t> row;
+        bool wakeReader = false;
         {
             std::unique_lock lock(m_mutex);
             m_rowWaits.wait(lock, [this] { return !m_waiting.empty() || m_allAdded; });
@@ -79,8 +84,12 @@ void ConcurrentJudge::judgeRows()
                 return;
             row = std::move(m_waiting.front());
             m_waiting.pop_front();
+            // A reader kept waiting is woken once half the rows are judged,
+            // not for each: every waking is a trip through the kernel.
+            wakeReader = m_waiting.size() == m_mostWaiting / 2;
         }
-        m_roomFreed.notify_one();
+        if (wakeReader)
+            m_roomFreed.notify_one();
         try {
             m_judge.addRow(row);
         } catch (...) {

@@ -181,27 +181,30 @@ SquareJudge::~SquareJudge() = default;
 
 void SquareJudge::markSeen(std::span<const std::int64_t> cells)
 {
+    if (!m_normal)
+        return; // a number out of range or seen twice has decided it
     const auto cellCount = std::uint64_t(m_order) * std::uint64_t(m_order);
+    bool inRange = true;
+    for (const std::int64_t value : cells)
+        inRange &= std::uint64_t(value) - 1 < cellCount;
+    if (!inRange) {
+        m_normal = false;
+        return;
+    }
     // The numbers of a row fall far apart in the bitmap: the words of those
     // a little ahead are asked for while the current ones are marked.
     constexpr std::size_t ahead = 16;
+    std::uint64_t seenBefore = 0;
     for (std::size_t x = 0; x < cells.size(); ++x) {
-        if (x + ahead < cells.size()) {
-            const std::uint64_t next = std::uint64_t(cells[x + ahead]) - 1;
-            if (next < cellCount)
-                prefetch(&m_seen[std::size_t(next / 64)]);
-        }
-        const std::int64_t value = cells[x];
-        if (value < 1 || std::uint64_t(value) > cellCount) {
-            m_normal = false;
-            continue;
-        }
-        const std::uint64_t bit = std::uint64_t(value) - 1;
+        if (x + ahead < cells.size())
+            prefetch(&m_seen[std::size_t((std::uint64_t(cells[x + ahead]) - 1) / 64)]);
+        const std::uint64_t bit = std::uint64_t(cells[x]) - 1;
         std::uint64_t &word = m_seen[std::size_t(bit / 64)];
         const std::uint64_t mask = std::uint64_t(1) << (bit % 64);
-        m_normal = m_normal && !(word & mask);
+        seenBefore |= word & mask;
         word |= mask;
     }
+    m_normal = m_normal && !seenBefore;
 }
 
 // The sums of rows of small numbers, square numbers among them, fit 64
