@@ -7,6 +7,7 @@
 
 #include <output.h>
 #include <printer.h>
+#include <squarereader.h>
 
 #include <construct.h>
 
@@ -301,14 +302,38 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), printed(N, printedFormat));
         }
-        // A laid square comes back as it was, into the window, judged at once.
-        const LaidSquare square = laid(u"1 8 13 12  14 11 2 7  4 5 16 9  15 10 3 6"_s);
-        writeSquareFile(path, format, square, nullptr);
+        // A laid square comes back as it was, into the window, judged at once,
+        // and quorb-cli --verify judges the file as the window judged it.
         openWindow(3);
-        window()->openFile(path);
-        QCOMPARE(window()->square(), square);
-        QVERIFY(verdict().startsWith(u"Magisch"_s));
-        QTest::keyClick(legeGrid(), Qt::Key_Z, Qt::ControlModifier); // opening can be undone
+        const auto judgedByTheTool = [&path] {
+            std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb");
+            const square::Judgement judged = readAndJudge(file, [](std::int64_t) {});
+            std::fclose(file);
+            return QList<bool>{judged.magic() && judged.normal, judged.pandiagonal, judged.associative};
+        };
+        const struct
+        {
+            QString rows;
+            QString verdict;
+            QList<bool> magicPandiagonalAssociative;
+        } squares[] = {
+            {u"1 8 13 12  14 11 2 7  4 5 16 9  15 10 3 6"_s,
+             u"Magisch: jede Zeile, Spalte und Diagonale ergibt 34. Dazu pandiagonal, nicht assoziativ."_s,
+             {true, true, false}},
+            {loShu, u"Magisch: jede Zeile, Spalte und Diagonale ergibt 15. Dazu assoziativ, nicht pandiagonal."_s,
+             {true, false, true}},
+            {u"2 7 6  9 5 1  4 8 3"_s, u"Nicht magisch: Spalte 2 ergibt 20, nicht 15."_s, {false, false, false}},
+        };
+        for (const auto &[rows, expectedVerdict, properties] : squares) {
+            const LaidSquare square = laid(rows);
+            writeSquareFile(path, format, square, nullptr);
+            window()->openFile(path);
+            QCOMPARE(window()->square(), square);
+            QCOMPARE(verdict(), expectedVerdict);
+            QCOMPARE(judgedByTheTool(), properties);
+        }
+        for (int opened = 0; opened < 3; ++opened) // opening can be undone
+            QTest::keyClick(legeGrid(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(window()->square(), LaidSquare::empty(3));
     }
 
