@@ -112,7 +112,7 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
     m_seed->setObjectName(QStringLiteral("Startwert"));
     m_seed->setRange(1, largestSeed);
     m_seed->setValue(int(QRandomGenerator::global()->bounded(1, largestSeed + 1)));
-    auto *blanksLabel = new QLabel(QStringLiteral("&Lücken:"), this);
+    auto *blanksLabel = new QLabel(QStringLiteral("Lü&cken:"), this);
     blanksLabel->setBuddy(m_blanks);
     auto *seedLabel = new QLabel(QStringLiteral("&Startwert:"), this);
     seedLabel->setBuddy(m_seed);
