@@ -45,7 +45,7 @@ LaidSquare laid(const QString &rows)
 {
     const QStringList numbers = rows.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
     int N = 1;
-    while (N * N < numbers.size())
+    while (qsizetype(N) * N < numbers.size())
         ++N;
     LaidSquare square = LaidSquare::empty(N);
     for (int i = 0; i < numbers.size(); ++i) {

@@ -56,4 +56,4 @@ struct LaidSquareCheck
 // least 1); open otherwise. A number outside 1..N², or one that stands
 // twice, is a problem of its cells. A full grid is judged by the core's
 // judge, which adds whether the square is pandiagonal and associative.
-LaidSquareCheck checkLaidSquare(const LaidSquare &square);
+LaidSquareCheck checkLaidSquare(const LaidSquare &laid);

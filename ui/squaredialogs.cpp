@@ -23,9 +23,10 @@ void saveSquareAs(QWidget *parent, const LaidSquare &square, const StringGrid &g
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
         dialog.setDefaultSuffix(choices.at(filters.indexOf(filter)).suffix);
     });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QStringList chosen = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    if (chosen.isEmpty())
         return;
-    const QString path = dialog.selectedFiles().front();
+    const QString &path = chosen.front();
     // A name's own suffix wins over the filter, but for the two sizes of PNG.
     SquareFormat format = choices.at(std::max(0, int(filters.indexOf(dialog.selectedNameFilter())))).format;
     const QString suffix = QFileInfo(path).suffix().toLower();

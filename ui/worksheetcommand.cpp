@@ -70,8 +70,8 @@ int runWorksheetCommand(int argc, char *argv[])
             std::fputs(qPrintable(parser.helpText()), stdout);
             return 0;
         }
-        if (!parser.positionalArguments().isEmpty())
-            throw UsageError("unexpected argument '" + parser.positionalArguments().front().toStdString() + "'");
+        if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
+            throw UsageError("unexpected argument '" + extra.front().toStdString() + "'");
         if (!parser.isSet(QStringLiteral("output")) || parser.value(QStringLiteral("output")).isEmpty())
             throw UsageError("--output FILE.pdf is missing");
         const int N = numberOption(parser, QStringLiteral("worksheet"), 3, 25);
