@@ -120,8 +120,8 @@ LaidSquare readSquareFile(const QString &path)
             [&](std::int64_t order) {
                 if (order < smallestLaidOrder || order > largestLaidOrder)
                     throw OrderNotLaid{order};
-                square = LaidSquare::empty(int(order));
-                square.cells.clear();
+                square.order = int(order);
+                square.cells.reserve(std::size_t(order) * std::size_t(order));
             },
             [&](std::span<const std::int64_t> row) { square.cells.insert(square.cells.end(), row.begin(), row.end()); });
     } catch (const OrderNotLaid &notLaid) {
@@ -134,9 +134,7 @@ LaidSquare readSquareFile(const QString &path)
     } catch (const std::bad_alloc &) {
         throw fileError(path, QStringLiteral("zu wenig Speicher zum Lesen."));
     }
-    if (std::ferror(file.get()))
-        throw fileError(path, QStringLiteral("Lesefehler."));
-    return square;
+    return square; // a read error has ended the reading as an InputError
 }
 
 void writeSquareFile(const QString &path, SquareFormat format, const LaidSquare &square, const StringGrid *picture)
