@@ -245,6 +245,8 @@ void TSelbstLegen::showSquare(const LaidSquare &square)
         m_grid->setCurrentCell(1, 1);
         if (isVisible())
             fitToGrid();
+        else
+            m_fitOnShow = true;
     }
     for (int row = 1; row <= N; ++row) {
         for (int column = 1; column <= N; ++column) {
@@ -267,9 +269,12 @@ void TSelbstLegen::fitToGrid()
     resize(wanted);
 }
 
+// A size the user chose is kept until the order changes.
 void TSelbstLegen::showEvent(QShowEvent *event)
 {
-    fitToGrid();
+    if (m_fitOnShow)
+        fitToGrid();
+    m_fitOnShow = false;
     QWidget::showEvent(event);
 }
 

@@ -55,6 +55,7 @@ private:
     void typed(int column, int row, const QString &text);
 
     int m_nextOrder = 5;
+    bool m_fitOnShow = false; // the order changed while the window was hidden
     LaidSquare m_square;
     LaidSquareCheck m_check;
     StringGrid *m_grid;
