@@ -179,15 +179,12 @@ SquareJudge::SquareJudge(std::int64_t order)
 
 SquareJudge::~SquareJudge() = default;
 
-void SquareJudge::markSeen(std::span<const std::int64_t> cells)
+void SquareJudge::markSeen(std::span<const std::int64_t> cells, RowRange range)
 {
     if (!m_normal)
         return; // a number out of range or seen twice has decided it
     const auto cellCount = std::uint64_t(m_order) * std::uint64_t(m_order);
-    bool inRange = true;
-    for (const std::int64_t value : cells)
-        inRange &= std::uint64_t(value) - 1 < cellCount;
-    if (!inRange) {
+    if (range.smallest < 1 || std::uint64_t(range.largest) > cellCount) {
         m_normal = false;
         return;
     }
@@ -210,15 +207,13 @@ void SquareJudge::markSeen(std::span<const std::int64_t> cells)
 // The sums of rows of small numbers, square numbers among them, fit 64
 // bits: they are added there, where the loops run over contiguous memory,
 // and join the exact sums once the last row is in.
-Int128 SquareJudge::addToSums(std::span<const std::int64_t> cells)
+Int128 SquareJudge::addToSums(std::span<const std::int64_t> cells, RowRange range)
 {
     const std::size_t n = cells.size();
     const auto y = std::size_t(m_row);
     const std::size_t diagonal = (n - y) % n; // (x − y) mod N at x = 0
     const std::size_t antiDiagonal = y;       // (x + y) mod N at x = 0
-    std::uint64_t largest = 0;
-    for (const std::int64_t value : cells)
-        largest = std::max(largest, magnitude(value));
+    const std::uint64_t largest = std::max(magnitude(range.smallest), magnitude(range.largest));
     // Below 2^62 / N, no N numbers add up beyond 2^62, in a row or a column
     // or a diagonal of the rows that took this path.
     if (largest >= (std::uint64_t(1) << 62) / n)
@@ -265,14 +260,12 @@ void SquareJudge::addNarrowSumsToExact()
 
 // Fingerprints for associativity: the upper half of the rows forwards,
 // Σ a[x]·r^x, the lower half backwards, Σ a[x]·r^(N−1−x).
-void SquareJudge::addFingerprints(std::span<const std::int64_t> cells)
+void SquareJudge::addFingerprints(std::span<const std::int64_t> cells, RowRange range)
 {
     const auto y = std::size_t(m_row);
     const std::size_t n = cells.size();
     // Numbers below both primes are their own residues, as a square's are.
-    bool ownResidues = true;
-    for (const std::int64_t value : cells)
-        ownResidues &= std::uint64_t(value) < mersenne61;
+    const bool ownResidues = range.smallest >= 0 && std::uint64_t(range.largest) < mersenne61;
     // (A signed integer may be read through its unsigned type.)
     const std::span<const std::uint64_t> asResidues(reinterpret_cast<const std::uint64_t *>(cells.data()), n);
     for (Fingerprints &print : m_fingerprints) {
@@ -293,9 +286,15 @@ void SquareJudge::addRow(std::span<const std::int64_t> cells)
     const std::int64_t N = m_order;
     if (std::int64_t(cells.size()) != N || m_row == N)
         throw RangeCheckError();
-    const Int128 rowSum = addToSums(cells);
-    markSeen(cells);
-    addFingerprints(cells);
+    // One pass finds the bounds that decide each part's fast path.
+    RowRange range{cells[0], cells[0]};
+    for (const std::int64_t value : cells) {
+        range.smallest = std::min(range.smallest, value);
+        range.largest = std::max(range.largest, value);
+    }
+    const Int128 rowSum = addToSums(cells, range);
+    markSeen(cells, range);
+    addFingerprints(cells, range);
     if (m_row == 0)
         m_judgement.sum = rowSum;
     else if (m_judgement.rows.allHitTheSum && rowSum != m_judgement.sum)

@@ -75,11 +75,16 @@ public:
     };
 
 private:
-    void markSeen(std::span<const std::int64_t> cells);
-    Int128 addToSums(std::span<const std::int64_t> cells); // returns the row's sum
+    struct RowRange
+    {
+        std::int64_t smallest;
+        std::int64_t largest;
+    };
+    void markSeen(std::span<const std::int64_t> cells, RowRange range);
+    Int128 addToSums(std::span<const std::int64_t> cells, RowRange range); // returns the row's sum
     Int128 addToExactSums(std::span<const std::int64_t> cells, std::size_t diagonal, std::size_t antiDiagonal);
     void addNarrowSumsToExact();
-    void addFingerprints(std::span<const std::int64_t> cells);
+    void addFingerprints(std::span<const std::int64_t> cells, RowRange range);
 
     std::int64_t m_order;
     std::int64_t m_row = 0;
