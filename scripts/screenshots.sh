@@ -38,15 +38,21 @@ take_screenshots() { # scale suffix
     wait "$quorb_pid" 2>/dev/null || true
 }
 
-# The construction window half-way through orders 7, 8 and 10.
-take_aufbau_screenshots() {
-    local quorb_pid main options aufbau order=5 target steps
+# Starts the program and opens its order window: sets quorb_pid, main and
+# options for the caller, whose locals they are.
+start_with_order_window() {
     ./build/release/quorb 2>/dev/null &
     quorb_pid=$!
     main=$(wait_for_window "magisches Quadrat")
     xdotool windowactivate --sync "$main"
     xdotool key alt+o
     options=$(wait_for_window "Seitenlänge")
+}
+
+# The construction window half-way through orders 7, 8 and 10.
+take_aufbau_screenshots() {
+    local quorb_pid main options aufbau order=5 target steps
+    start_with_order_window
     for target in 7 8 10; do
         xdotool windowactivate --sync "$options"
         xdotool key --repeat $((target - order)) --delay 50 Up
@@ -68,12 +74,7 @@ take_aufbau_screenshots() {
 # then the first page of a worksheet, rendered.
 take_selbstlegen_screenshots() {
     local quorb_pid main options window sheet
-    ./build/release/quorb 2>/dev/null &
-    quorb_pid=$!
-    main=$(wait_for_window "magisches Quadrat")
-    xdotool windowactivate --sync "$main"
-    xdotool key alt+o
-    options=$(wait_for_window "Seitenlänge")
+    start_with_order_window
     xdotool key --delay 50 Down Down
     xdotool windowactivate --sync "$main"
     xdotool key ctrl+l
