@@ -44,6 +44,20 @@ constexpr QPoint gridPosition(10, 6);
 // that an order or a width is a range error.
 constexpr qsizetype largestGridCount = 255;
 
+// The order window's order, within its range even while its text is being typed.
+int orderWindowOrder()
+{
+    const SpinEdit *order = Options->Ordnung();
+    return std::clamp(order->value(), order->minValue(), order->maxValue());
+}
+
+void bringToFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 int checkedGridCount(qsizetype value)
 {
     if (value < 0 || value > largestGridCount)
@@ -241,8 +255,7 @@ TAufbau *TQuorb::aufbau()
     if (!m_aufbau) {
         m_aufbau = new TAufbau(this);
         const auto follow = [this] {
-            const SpinEdit *order = Options->Ordnung();
-            const int N = std::clamp(order->value(), order->minValue(), order->maxValue());
+            const int N = orderWindowOrder();
             if (N != m_aufbau->order())
                 m_aufbau->setOrder(N);
         };
@@ -256,10 +269,7 @@ TSelbstLegen *TQuorb::selbstLegen()
 {
     if (!m_selbstLegen) {
         m_selbstLegen = new TSelbstLegen(this);
-        const auto follow = [this] {
-            const SpinEdit *order = Options->Ordnung();
-            m_selbstLegen->setOrder(std::clamp(order->value(), order->minValue(), order->maxValue()));
-        };
+        const auto follow = [this] { m_selbstLegen->setOrder(orderWindowOrder()); };
         connect(Options->Ordnung(), &SpinEdit::changed, m_selbstLegen, follow);
         follow();
     }
@@ -268,10 +278,7 @@ TSelbstLegen *TQuorb::selbstLegen()
 
 void TQuorb::showSelbstLegen()
 {
-    TSelbstLegen *window = selbstLegen();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    bringToFront(selbstLegen());
 }
 
 void TQuorb::openSquare()
@@ -313,26 +320,19 @@ void TQuorb::dropEvent(QDropEvent *event)
 
 void TQuorb::showAufbau()
 {
-    TAufbau *window = aufbau();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    bringToFront(aufbau());
 }
 
 void TQuorb::OptionClick()
 {
-    Options->show();
-    Options->raise();
-    Options->activateWindow();
+    bringToFront(Options);
 }
 
 void TQuorb::InfoClick()
 {
     // Modal to the whole program, but without an event loop of its own, so
     // that whoever pressed "Info" (a screen reader, too) gets control back.
-    AboutBox->show();
-    AboutBox->raise();
-    AboutBox->activateWindow();
+    bringToFront(AboutBox);
 }
 
 void TQuorb::closeEvent(QCloseEvent *event)
