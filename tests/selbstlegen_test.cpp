@@ -402,6 +402,22 @@ private slots:
 #endif
     }
 
+    void aNamesSuffixWinsOverTheChosenFormat()
+    {
+        const auto choice = [](SquareFormat format) {
+            for (const SquareFormatChoice &choice : squareFormatChoices()) {
+                if (choice.format == format)
+                    return choice;
+            }
+            return SquareFormatChoice{};
+        };
+        QCOMPARE(formatForSaving(u"a.csv"_s, choice(SquareFormat::Text)), SquareFormat::Csv);
+        QCOMPARE(formatForSaving(u"a.JSON"_s, choice(SquareFormat::Pdf)), SquareFormat::Json);
+        QCOMPARE(formatForSaving(u"a.png"_s, choice(SquareFormat::Png2x)), SquareFormat::Png2x);
+        QCOMPARE(formatForSaving(u"a.png"_s, choice(SquareFormat::Csv)), SquareFormat::Png);
+        QCOMPARE(formatForSaving(u"a.quadrat"_s, choice(SquareFormat::Csv)), SquareFormat::Csv);
+    }
+
     void textFormatsNeedEveryCell()
     {
         QTemporaryDir folder;

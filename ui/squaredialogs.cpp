@@ -6,9 +6,10 @@
 #include "worksheet.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+
+#include <algorithm>
 
 void saveSquareAs(QWidget *parent, const LaidSquare &square, const StringGrid &grid)
 {
@@ -27,17 +28,8 @@ void saveSquareAs(QWidget *parent, const LaidSquare &square, const StringGrid &g
     if (chosen.isEmpty())
         return;
     const QString &path = chosen.front();
-    // A name's own suffix wins over the filter, but for the two sizes of PNG.
-    SquareFormat format = choices.at(std::max(0, int(filters.indexOf(dialog.selectedNameFilter())))).format;
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != choices.at(filters.indexOf(dialog.selectedNameFilter())).suffix) {
-        for (const SquareFormatChoice &choice : choices) {
-            if (choice.suffix == suffix) {
-                format = choice.format;
-                break;
-            }
-        }
-    }
+    const qsizetype filter = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
+    const SquareFormat format = formatForSaving(path, choices.at(filter));
     runHandler(parent, [&] { writeSquareFile(path, format, square, &grid); });
 }
 

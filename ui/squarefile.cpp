@@ -108,6 +108,18 @@ const QList<SquareFormatChoice> &squareFormatChoices()
     return choices;
 }
 
+SquareFormat formatForSaving(const QString &path, const SquareFormatChoice &chosen)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == chosen.suffix)
+        return chosen.format;
+    for (const SquareFormatChoice &choice : squareFormatChoices()) {
+        if (choice.suffix == suffix)
+            return choice.format;
+    }
+    return chosen.format;
+}
+
 LaidSquare readSquareFile(const QString &path)
 {
     const auto file = openForReading(path);

@@ -23,6 +23,10 @@ struct SquareFormatChoice
 };
 const QList<SquareFormatChoice> &squareFormatChoices();
 
+// The format a file is saved in: the chosen one, unless the name ends in
+// another format's suffix; a PNG name keeps the chosen size.
+SquareFormat formatForSaving(const QString &path, const SquareFormatChoice &chosen);
+
 // A square file as quorb-cli --verify reads it: text, CSV or JSON, with or
 // without a byte order mark, of an order the windows lay (3..25). Raises
 // std::runtime_error naming the file and, for one that is not a square,
