@@ -108,20 +108,36 @@ void prefetch([[maybe_unused]] const void *address)
 #endif
 }
 
-// sums[(start + x) mod N] += cells[x]: the broken diagonals of a row are
-// contiguous but for one wrap.
-void addWrapped(std::int64_t *sums, std::size_t start, std::span<const std::int64_t> cells)
+// A run of a row's cells into its columns and broken diagonals, where
+// neither diagonal wraps: four streams of memory the compiler turns into
+// vector adds. Returns the run's sum.
+std::int64_t addRun(std::int64_t *__restrict columns, std::int64_t *__restrict diagonals,
+                    std::int64_t *__restrict antiDiagonals, const std::int64_t *__restrict cells, std::size_t count)
 {
-    const std::size_t wrap = cells.size() - start;
-    for (std::size_t x = 0; x < wrap; ++x)
-        sums[start + x] += cells[x];
-    for (std::size_t x = wrap; x < cells.size(); ++x)
-        sums[x - wrap] += cells[x];
+    std::int64_t sum = 0;
+    for (std::size_t x = 0; x < count; ++x) {
+        sum += cells[x];
+        columns[x] += cells[x];
+        diagonals[x] += cells[x];
+        antiDiagonals[x] += cells[x];
+    }
+    return sum;
 }
 
 std::uint64_t magnitude(std::int64_t value)
 {
     return value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
+}
+
+// Below this, rows need no second fingerprint (see judgement()).
+constexpr std::uint64_t largeMagnitude = std::uint64_t(1) << 59;
+
+// N², once N is known to be an order the judge takes.
+std::uint64_t cellCount(std::int64_t order)
+{
+    if (order < 1 || order > SquareJudge::largestJudgedOrder)
+        throw RangeCheckError();
+    return std::uint64_t(order) * std::uint64_t(order);
 }
 
 Judgement::Lines firstMiss(const std::vector<Int128> &sums, Int128 target)
@@ -145,8 +161,6 @@ SquareJudge::SquareJudge(std::int64_t order)
 {
     m_fingerprints[0].prime = mersenne61;
     m_fingerprints[1].prime = below62;
-    if (order < 1 || order > largestJudgedOrder)
-        throw RangeCheckError();
     const auto n = std::size_t(order);
     m_columnSums.assign(n, 0);
     m_diagonalSums.assign(n, 0);
@@ -155,10 +169,10 @@ SquareJudge::SquareJudge(std::int64_t order)
     m_narrowDiagonalSums.assign(n, 0);
     m_narrowAntiDiagonalSums.assign(n, 0);
     m_residues.resize(n);
+    m_rowMagnitudes.resize(n);
     // calloc takes large blocks straight from the system, whose pages are
     // zero and cost memory only once written.
-    const std::size_t words = n * n / 64 + 1;
-    m_seen.reset(static_cast<std::uint64_t *>(std::calloc(words, sizeof(std::uint64_t))));
+    m_seen.reset(static_cast<std::uint64_t *>(std::calloc(cellCount(order) / 64 + 1, sizeof(std::uint64_t))));
     if (!m_seen)
         throw std::bad_alloc();
 
@@ -179,54 +193,73 @@ SquareJudge::SquareJudge(std::int64_t order)
 
 SquareJudge::~SquareJudge() = default;
 
-void SquareJudge::markSeen(std::span<const std::int64_t> cells, RowRange range)
+SquareJudge::RowBounds SquareJudge::boundsOf(std::span<const std::int64_t> cells)
+{
+    // Nonnegative numbers are no larger than all their bits together, which
+    // one pass of vector ORs finds; the rest take the exact way.
+    std::uint64_t bits = 0;
+    for (const std::int64_t value : cells)
+        bits |= std::uint64_t(value);
+    if (bits < largeMagnitude)
+        return {true, bits};
+    RowBounds bounds{true, 0};
+    for (const std::int64_t value : cells) {
+        bounds.nonNegative = bounds.nonNegative && value >= 0;
+        bounds.magnitude = std::max(bounds.magnitude, magnitude(value));
+    }
+    return bounds;
+}
+
+void SquareJudge::markSeen(std::span<const std::int64_t> cells)
 {
     if (!m_normal)
         return; // a number out of range or seen twice has decided it
-    const auto cellCount = std::uint64_t(m_order) * std::uint64_t(m_order);
-    if (range.smallest < 1 || std::uint64_t(range.largest) > cellCount) {
-        m_normal = false;
-        return;
-    }
+    const std::uint64_t numbers = cellCount(m_order);
     // The numbers of a row fall far apart in the bitmap: the words of those
     // a little ahead are asked for while the current ones are marked.
     constexpr std::size_t ahead = 16;
     std::uint64_t seenBefore = 0;
     for (std::size_t x = 0; x < cells.size(); ++x) {
         if (x + ahead < cells.size())
-            prefetch(&m_seen[std::size_t((std::uint64_t(cells[x + ahead]) - 1) / 64)]);
-        const std::uint64_t bit = std::uint64_t(cells[x]) - 1;
+            prefetch(&m_seen[std::min(std::uint64_t(cells[x + ahead]) - 1, numbers - 1) / 64]);
+        const std::uint64_t bit = std::uint64_t(cells[x]) - 1; // beyond N² for numbers below 1, too
+        if (bit >= numbers) {
+            m_normal = false;
+            return;
+        }
         std::uint64_t &word = m_seen[std::size_t(bit / 64)];
         const std::uint64_t mask = std::uint64_t(1) << (bit % 64);
         seenBefore |= word & mask;
         word |= mask;
     }
-    m_normal = m_normal && !seenBefore;
+    m_normal = !seenBefore;
 }
 
 // The sums of rows of small numbers, square numbers among them, fit 64
 // bits: they are added there, where the loops run over contiguous memory,
 // and join the exact sums once the last row is in.
-Int128 SquareJudge::addToSums(std::span<const std::int64_t> cells, RowRange range)
+Int128 SquareJudge::addToSums(std::span<const std::int64_t> cells, RowBounds bounds)
 {
     const std::size_t n = cells.size();
     const auto y = std::size_t(m_row);
     const std::size_t diagonal = (n - y) % n; // (x − y) mod N at x = 0
     const std::size_t antiDiagonal = y;       // (x + y) mod N at x = 0
-    const std::uint64_t largest = std::max(magnitude(range.smallest), magnitude(range.largest));
     // Below 2^62 / N, no N numbers add up beyond 2^62, in a row or a column
     // or a diagonal of the rows that took this path.
-    if (largest >= (std::uint64_t(1) << 62) / n)
+    if (bounds.magnitude >= (std::uint64_t(1) << 62) / n)
         return addToExactSums(cells, diagonal, antiDiagonal);
 
+    // The row in at most three runs, split where either diagonal wraps.
+    std::size_t wraps[] = {n - diagonal, n - antiDiagonal, n};
+    std::sort(std::begin(wraps), std::end(wraps));
     std::int64_t rowSum = 0;
-    std::int64_t *const columns = m_narrowColumnSums.data();
-    for (std::size_t x = 0; x < n; ++x) {
-        rowSum += cells[x];
-        columns[x] += cells[x];
+    std::size_t begin = 0;
+    for (const std::size_t end : wraps) {
+        rowSum += addRun(m_narrowColumnSums.data() + begin, m_narrowDiagonalSums.data() + (diagonal + begin) % n,
+                         m_narrowAntiDiagonalSums.data() + (antiDiagonal + begin) % n, cells.data() + begin,
+                         end - begin);
+        begin = end;
     }
-    addWrapped(m_narrowDiagonalSums.data(), diagonal, cells);
-    addWrapped(m_narrowAntiDiagonalSums.data(), antiDiagonal, cells);
     return rowSum;
 }
 
@@ -259,16 +292,27 @@ void SquareJudge::addNarrowSumsToExact()
 }
 
 // Fingerprints for associativity: the upper half of the rows forwards,
-// Σ a[x]·r^x, the lower half backwards, Σ a[x]·r^(N−1−x).
-void SquareJudge::addFingerprints(std::span<const std::int64_t> cells, RowRange range)
+// Σ a[x]·r^x, the lower half backwards, Σ a[x]·r^(N−1−x). The second prime
+// is needed only for rows of large numbers, or for a large constant.
+void SquareJudge::addFingerprints(std::span<const std::int64_t> cells, RowBounds bounds)
 {
     const auto y = std::size_t(m_row);
     const std::size_t n = cells.size();
+    m_rowMagnitudes[y] = bounds.magnitude;
+    if (y == 0) {
+        const Int128::Division constant = (m_judgement.sum + m_judgement.sum).dividedBy(std::uint64_t(n));
+        m_constantAllowsAssociative = constant.remainder == 0;
+        m_secondPrimeForEveryRow = !constant.quotient.fitsInt64()
+                                   || magnitude(constant.quotient.toInt64()) >= largeMagnitude;
+    }
+    if (!m_constantAllowsAssociative)
+        return;
     // Numbers below both primes are their own residues, as a square's are.
-    const bool ownResidues = range.smallest >= 0 && std::uint64_t(range.largest) < mersenne61;
+    const bool ownResidues = bounds.nonNegative && bounds.magnitude < mersenne61;
     // (A signed integer may be read through its unsigned type.)
     const std::span<const std::uint64_t> asResidues(reinterpret_cast<const std::uint64_t *>(cells.data()), n);
-    for (Fingerprints &print : m_fingerprints) {
+    const bool bothPrimes = m_secondPrimeForEveryRow || bounds.magnitude >= largeMagnitude;
+    for (Fingerprints &print : std::span(m_fingerprints, bothPrimes ? 2 : 1)) {
         if (!ownResidues) {
             for (std::size_t x = 0; x < n; ++x)
                 m_residues[x] = residue(cells[x], print.prime);
@@ -286,19 +330,14 @@ void SquareJudge::addRow(std::span<const std::int64_t> cells)
     const std::int64_t N = m_order;
     if (std::int64_t(cells.size()) != N || m_row == N)
         throw RangeCheckError();
-    // One pass finds the bounds that decide each part's fast path.
-    RowRange range{cells[0], cells[0]};
-    for (const std::int64_t value : cells) {
-        range.smallest = std::min(range.smallest, value);
-        range.largest = std::max(range.largest, value);
-    }
-    const Int128 rowSum = addToSums(cells, range);
-    markSeen(cells, range);
-    addFingerprints(cells, range);
+    const RowBounds bounds = boundsOf(cells);
+    const Int128 rowSum = addToSums(cells, bounds);
     if (m_row == 0)
         m_judgement.sum = rowSum;
     else if (m_judgement.rows.allHitTheSum && rowSum != m_judgement.sum)
         m_judgement.rows = {false, m_row + 1, rowSum};
+    markSeen(cells);
+    addFingerprints(cells, bounds);
     if (++m_row == N)
         addNarrowSumsToExact();
 }
@@ -328,19 +367,39 @@ Judgement SquareJudge::judgement() const
     result.pandiagonal = result.magic() && firstMiss(m_diagonalSums, S).allHitTheSum
         && firstMiss(m_antiDiagonalSums, S).allHitTheSum;
 
-    // Associative: row y plus row N−1−y reversed is the constant 2S/N in every place.
-    const Int128::Division constant = (S + S).dividedBy(std::uint64_t(N));
-    result.associative = constant.remainder == 0;
-    for (const Fingerprints &print : m_fingerprints) {
-        if (!result.associative)
-            break;
-        const std::uint64_t p = print.prime;
+    // Associative: row y plus row N−1−y reversed is the constant c = 2S/N
+    // in every place, each difference d = a + a' − c zero. Modulo 2^61 − 1
+    // alone, d ≠ 0 passes only if |d| ≥ 2^61 − 1. Where c and the two rows'
+    // numbers stay below 2^59, |d| < 3·2^59; where one row reaches 2^59 but
+    // not 2^60, |d| ≤ 2^61 − 3; where one row reaches 2^60 and the other
+    // stays below 2^59, its largest number leaves |d| ≥ 2 and the square is
+    // not associative. Only pairs of rows that both reach 2^59 need the
+    // second prime: |d| < 2^65, below the product of the two.
+    result.associative = m_constantAllowsAssociative;
+    if (!result.associative)
+        return result;
+    const Int128 constant = (S + S).dividedBy(std::uint64_t(N)).quotient;
+    std::uint64_t expected[2];
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::uint64_t p = m_fingerprints[i].prime;
         std::uint64_t powerSum = 0;
-        for (const std::uint64_t power : print.powers)
+        for (const std::uint64_t power : m_fingerprints[i].powers)
             powerSum = addModPrime(powerSum, power, p);
-        const std::uint64_t expected = multiplyModPrime(constant.quotient.modulo(p), powerSum, p);
-        for (std::size_t y = 0; 2 * y + 1 <= n && result.associative; ++y)
-            result.associative = addModPrime(print.forward[y], print.backward[n - 1 - y], p) == expected;
+        expected[i] = multiplyModPrime(constant.modulo(p), powerSum, p);
+    }
+    for (std::size_t y = 0; 2 * y + 1 <= n && result.associative; ++y) {
+        const std::size_t partner = n - 1 - y;
+        const std::uint64_t larger = std::max(m_rowMagnitudes[y], m_rowMagnitudes[partner]);
+        const bool bothLarge = std::min(m_rowMagnitudes[y], m_rowMagnitudes[partner]) >= largeMagnitude;
+        if (!m_secondPrimeForEveryRow && !bothLarge && larger >= 2 * largeMagnitude) {
+            result.associative = false;
+            break;
+        }
+        const std::size_t primes = m_secondPrimeForEveryRow || bothLarge ? 2 : 1;
+        for (std::size_t i = 0; i < primes && result.associative; ++i) {
+            const Fingerprints &print = m_fingerprints[i];
+            result.associative = addModPrime(print.forward[y], print.backward[partner], print.prime) == expected[i];
+        }
     }
     return result;
 }

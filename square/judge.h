@@ -38,11 +38,12 @@ struct Judgement
 // normality, so that squares larger than memory can be judged as they stream
 // past; the bitmap takes memory only where the numbers fall. Sums are exact
 // for any 64-bit numbers: they are kept in 128 bits. Associativity is decided
-// through polynomial fingerprints of the rows modulo two primes above 2^61
-// with random bases: two cells a, a' and the constant c of a pair differ by
-// less than 2^65 from a + a' = c, so agreement modulo both primes is equality
-// cell by cell, and a wrong "yes" needs both random bases to hit a root of a
-// nonzero polynomial of degree below N: a chance below (N / 2^61)².
+// through polynomial fingerprints of the rows with random bases, modulo
+// 2^61 − 1, and for pairs of rows whose numbers reach 2^59 modulo a second
+// prime above 2^61 as well: each cell's difference from the constant then
+// vanishes modulo them only where it is zero (see judgement()), and a wrong
+// "yes" needs a random base to hit a root of a nonzero polynomial of degree
+// below N: a chance below N / 2^61.
 class SquareJudge
 {
 public:
@@ -75,16 +76,19 @@ public:
     };
 
 private:
-    struct RowRange
+    // Every number of the row is at most `magnitude` in size: exactly the
+    // largest where that reaches 2^59, below 2^59 otherwise.
+    struct RowBounds
     {
-        std::int64_t smallest;
-        std::int64_t largest;
+        bool nonNegative;
+        std::uint64_t magnitude;
     };
-    void markSeen(std::span<const std::int64_t> cells, RowRange range);
-    Int128 addToSums(std::span<const std::int64_t> cells, RowRange range); // returns the row's sum
+    static RowBounds boundsOf(std::span<const std::int64_t> cells);
+    void markSeen(std::span<const std::int64_t> cells);
+    Int128 addToSums(std::span<const std::int64_t> cells, RowBounds bounds); // returns the row's sum
     Int128 addToExactSums(std::span<const std::int64_t> cells, std::size_t diagonal, std::size_t antiDiagonal);
     void addNarrowSumsToExact();
-    void addFingerprints(std::span<const std::int64_t> cells, RowRange range);
+    void addFingerprints(std::span<const std::int64_t> cells, RowBounds bounds);
 
     std::int64_t m_order;
     std::int64_t m_row = 0;
@@ -105,6 +109,9 @@ private:
     std::unique_ptr<std::uint64_t[], FreeBitmap> m_seen; // zero pages until written
     bool m_normal = true;
     Fingerprints m_fingerprints[2];
+    std::vector<std::uint64_t> m_rowMagnitudes; // by row, as in RowBounds
+    bool m_constantAllowsAssociative = false;    // 2S/N is an integer
+    bool m_secondPrimeForEveryRow = false;       // 2S/N reaches 2^59
     std::vector<std::int64_t> m_widened; // a row of 32-bit cells, as 64-bit numbers
 };
 

@@ -21,6 +21,8 @@ constexpr std::int64_t smallest = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t prime61 = (std::int64_t(1) << 61) - 1;
 constexpr std::int64_t b = std::int64_t(1.3 * double(std::int64_t(1) << 60));
 constexpr std::int64_t k = std::int64_t(1) << 61;
+constexpr std::int64_t p57 = std::int64_t(1) << 57;
+constexpr std::int64_t p59 = std::int64_t(1) << 59;
 
 using Rows = std::vector<std::vector<std::int64_t>>;
 
@@ -86,6 +88,23 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"LargeRowsAroundASmallOne",
                   {{8 + k, 1 - 2 * k, 6 + k}, {3, 5, 7}, {4 - k, 9 + 2 * k, 2 - k}},
                   "15", true, false, false, true},
+        // Rows whose numbers stay below 2^59 are compared modulo 2^61 − 1
+        // alone; a partner row that reaches 2^60 cannot complete them.
+        JudgeCase{"SmallRowAndItsPartnerPlusAndMinusAPrime",
+                  {{8, 1, 6}, {3, 5, 7}, {4 + prime61, 9 - prime61, 2}},
+                  "15", false, false, false, false},
+        // A small row and a partner between 2^59 and 2^60 that completes it.
+        JudgeCase{"SmallRowAndALargerPartner",
+                  {{-2 * p57 - 1, 4 * p57 - 1, p57 + 2}, {0, p57, 2 * p57}, {p57 - 2, -2 * p57 + 1, 4 * p57 + 1}},
+                  std::to_string(3 * p57), false, false, false, true},
+        // The constant 2S/N is near 2^60: row 2's last number is row 1's
+        // first one's complement minus 2^61 − 1, and only the second prime sees it.
+        JudgeCase{"PrimeHiddenBehindALargeConstant",
+                  {{p59 - 5, p59 - 5, p59 - 5, p59 - 5},
+                   {-(p59 - 1), 0, 0, 0},
+                   {2 * p59 - 10, 2 * p59 - 10, 2 * p59 - 10, -p59 - 10},
+                   {p59 - 5, p59 - 5, p59 - 5, p59 - 5}},
+                  std::to_string(4 * (p59 - 5)), false, false, false, false},
         JudgeCase{"LargestNumbers", {{largest, largest}, {largest, largest}}, "18446744073709551614", true, false, true,
                   true},
         JudgeCase{"SmallestNumbers", {{smallest, smallest}, {smallest, smallest}}, "-18446744073709551616", true,

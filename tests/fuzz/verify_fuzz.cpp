@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as a square to judge: the reader and the judge must neither
-// crash nor leak, refuse only with InputError, and a "magic: yes" for rows
-// of text must agree with the sums recomputed here, the plain way.
+// crash nor leak, refuse only with InputError, and the verdicts for rows of
+// text must agree with magic, normality and associativity recomputed here,
+// the plain way. (A wrong "associative: yes" has a chance below N / 2^61.)
 #include <inputerror.h>
 #include <squarereader.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -70,6 +72,37 @@ bool plainlyMagic(const Rows &rows)
     return diagonal == target && antiDiagonal == target;
 }
 
+bool plainlyNormal(const Rows &rows)
+{
+    std::vector<std::int64_t> numbers;
+    for (const auto &row : rows)
+        numbers.insert(numbers.end(), row.begin(), row.end());
+    std::sort(numbers.begin(), numbers.end());
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (numbers[i] != std::int64_t(i) + 1)
+            return false;
+    }
+    return true;
+}
+
+bool plainlyAssociative(const Rows &rows)
+{
+    const std::size_t n = rows.size();
+    __int128 sum = 0;
+    for (const std::int64_t value : rows[0])
+        sum += value;
+    if (2 * sum % __int128(n) != 0)
+        return false;
+    const __int128 constant = 2 * sum / __int128(n);
+    for (std::size_t y = 0; y < n; ++y) {
+        for (std::size_t x = 0; x < n; ++x) {
+            if (__int128(rows[y][x]) + rows[n - 1 - y][n - 1 - x] != constant)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -87,7 +120,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!judgement || text.find_first_of("[{") != std::string_view::npos || text.starts_with("\xEF\xBB\xBF"))
         return 0;
     const std::optional<Rows> rows = plainRows(text);
-    if (rows && !rows->empty() && judgement->magic() != plainlyMagic(*rows))
+    // A square was judged, so its rows are N rows of N numbers.
+    if (!rows || rows->empty())
+        return 0;
+    if (judgement->magic() != plainlyMagic(*rows) || judgement->normal != plainlyNormal(*rows)
+        || judgement->associative != plainlyAssociative(*rows))
         __builtin_trap();
     return 0;
 }
