@@ -50,9 +50,10 @@ public:
     explicit SquareJudge(std::int64_t order); // 1 ≤ order ≤ largestJudgedOrder
     ~SquareJudge();
 
-    // Orders beyond this would take more than 32 MiB for their sums and
-    // fingerprints alone; their text would be hundreds of gigabytes.
-    static constexpr std::int64_t largestJudgedOrder = std::int64_t(1) << 18;
+    // About 150 bytes a column for the sums and fingerprints, and the rows
+    // a reader keeps in flight, stay within 32 MiB up to this order; the
+    // text of a square this large would be hundreds of gigabytes.
+    static constexpr std::int64_t largestJudgedOrder = std::int64_t(1) << 17;
 
     // The next row, N numbers; at most N rows.
     void addRow(std::span<const std::int64_t> cells);

@@ -453,13 +453,22 @@ EndlessRun judgeEndlessInput(const std::string &pattern, std::size_t bytes)
 
 TEST(Cli, EndlessOrHugeInputIsRefusedInBoundedMemory)
 {
-    for (const std::string_view pattern : {std::string_view("\0", 1), std::string_view("0 "), std::string_view("7")}) {
-        const EndlessRun run = judgeEndlessInput(std::string(pattern), std::size_t(256) << 20);
-        EXPECT_EQ(run.status, 2) << int(pattern[0]);
+    std::string widestRow; // of the largest order judged, whose sums and rows in flight take the most
+    for (int i = 0; i < 131072; ++i)
+        widestRow += "0 ";
+    widestRow += '\n';
+    for (const std::string &pattern : {std::string("\0", 1), std::string("0 "), std::string("7"), widestRow}) {
+        // Rows are judged as they come, so 64 of them show the steady state.
+        const std::size_t bytes = pattern == widestRow ? 64 * widestRow.size() : std::size_t(256) << 20;
+        const EndlessRun run = judgeEndlessInput(pattern, bytes);
+        EXPECT_EQ(run.status, 2) << pattern.size();
 #if !defined(__SANITIZE_ADDRESS__) // its shadow memory counts towards the peak
-        EXPECT_LE(run.peakKibibytes, 32L * 1024) << int(pattern[0]);
+        EXPECT_LE(run.peakKibibytes, 32L * 1024) << pattern.size();
 #endif
     }
+    const ToolRun wider = runTool({"--verify", "-"}, "0 " + widestRow);
+    EXPECT_EQ(wider.status, 2);
+    EXPECT_NE(wider.err.find("line 1: a row of more than 131072 numbers"), std::string::npos) << wider.err;
 
     // A file of zeros on one line would be a square of order 131072, whose
     // numbers would need a thousand times the file: refused before judging.
