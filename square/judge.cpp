@@ -132,14 +132,6 @@ std::uint64_t magnitude(std::int64_t value)
 // Below this, rows need no second fingerprint (see judgement()).
 constexpr std::uint64_t largeMagnitude = std::uint64_t(1) << 59;
 
-// N², once N is known to be an order the judge takes.
-std::uint64_t cellCount(std::int64_t order)
-{
-    if (order < 1 || order > SquareJudge::largestJudgedOrder)
-        throw RangeCheckError();
-    return std::uint64_t(order) * std::uint64_t(order);
-}
-
 Judgement::Lines firstMiss(const std::vector<Int128> &sums, Int128 target)
 {
     for (std::size_t i = 0; i < sums.size(); ++i) {
@@ -161,6 +153,8 @@ SquareJudge::SquareJudge(std::int64_t order)
 {
     m_fingerprints[0].prime = mersenne61;
     m_fingerprints[1].prime = below62;
+    if (order < 1 || order > largestJudgedOrder)
+        throw RangeCheckError();
     const auto n = std::size_t(order);
     m_columnSums.assign(n, 0);
     m_diagonalSums.assign(n, 0);
@@ -172,7 +166,7 @@ SquareJudge::SquareJudge(std::int64_t order)
     m_rowMagnitudes.resize(n);
     // calloc takes large blocks straight from the system, whose pages are
     // zero and cost memory only once written.
-    m_seen.reset(static_cast<std::uint64_t *>(std::calloc(cellCount(order) / 64 + 1, sizeof(std::uint64_t))));
+    m_seen.reset(static_cast<std::uint64_t *>(std::calloc(n * n / 64 + 1, sizeof(std::uint64_t))));
     if (!m_seen)
         throw std::bad_alloc();
 
@@ -214,7 +208,7 @@ void SquareJudge::markSeen(std::span<const std::int64_t> cells)
 {
     if (!m_normal)
         return; // a number out of range or seen twice has decided it
-    const std::uint64_t numbers = cellCount(m_order);
+    const std::uint64_t numbers = std::uint64_t(m_order) * std::uint64_t(m_order);
     // The numbers of a row fall far apart in the bitmap: the words of those
     // a little ahead are asked for while the current ones are marked.
     constexpr std::size_t ahead = 16;

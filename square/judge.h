@@ -60,7 +60,6 @@ public:
     // A row of a square in the library's own array: cells[1..N], cells[0] unused.
     void addArrayRow(std::span<const std::int32_t> cells);
     std::int64_t order() const { return m_order; }
-    std::int64_t rowsSeen() const { return m_row; }
 
     // After all N rows.
     Judgement judgement() const;

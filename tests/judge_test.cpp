@@ -127,6 +127,7 @@ TEST(Judge, RefusesRowsThatDoNotFit)
     EXPECT_THROW(judge.addRow(std::vector<std::int64_t>{1, 2, 3}), square::RangeCheckError);
     EXPECT_THROW((void)judge.judgement(), square::RangeCheckError); // not all rows yet
     EXPECT_THROW(SquareJudge(0), square::RangeCheckError);
+    EXPECT_THROW(SquareJudge(-1), square::RangeCheckError); // before any room is taken for it
     EXPECT_THROW(SquareJudge(SquareJudge::largestJudgedOrder + 1), square::RangeCheckError);
 }
 

@@ -13,6 +13,10 @@
 // each a number or blank; a puzzle keeps the square it was made from.
 struct LaidSquare
 {
+    // The orders the windows show and lay.
+    static constexpr int smallestOrder = 3;
+    static constexpr int largestOrder = 25;
+
     int order = 0;
     std::vector<std::optional<std::int64_t>> cells;
     std::vector<std::int64_t> solution; // empty unless a puzzle

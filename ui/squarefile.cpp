@@ -25,10 +25,6 @@
 
 namespace {
 
-// The orders the windows show.
-constexpr int smallestLaidOrder = 3;
-constexpr int largestLaidOrder = 25;
-
 std::runtime_error fileError(const QString &path, const QString &problem)
 {
     return std::runtime_error(
@@ -130,7 +126,7 @@ LaidSquare readSquareFile(const QString &path)
         readAndJudge(
             file.get(),
             [&](std::int64_t order) {
-                if (order < smallestLaidOrder || order > largestLaidOrder)
+                if (order < LaidSquare::smallestOrder || order > LaidSquare::largestOrder)
                     throw OrderNotLaid{order};
                 square.order = int(order);
                 square.cells.reserve(std::size_t(order) * std::size_t(order));
@@ -139,8 +135,8 @@ LaidSquare readSquareFile(const QString &path)
     } catch (const OrderNotLaid &notLaid) {
         throw fileError(path, QStringLiteral("ein Quadrat der Ordnung %1; hier lassen sich Quadrate der Ordnung %2 bis %3 legen.")
                                   .arg(notLaid.order)
-                                  .arg(smallestLaidOrder)
-                                  .arg(largestLaidOrder));
+                                  .arg(LaidSquare::smallestOrder)
+                                  .arg(LaidSquare::largestOrder));
     } catch (const InputError &error) {
         throw fileError(path, QStringLiteral("kein Quadrat (%1).").arg(QString::fromUtf8(error.what())));
     } catch (const std::bad_alloc &) {

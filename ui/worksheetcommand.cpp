@@ -55,7 +55,9 @@ int runWorksheetCommand(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Writes a worksheet: a magic square with blanks, and its solution."));
     parser.addOptions({
-        {QStringLiteral("worksheet"), QStringLiteral("The square's order, 3 to 25."), QStringLiteral("ORDER")},
+        {QStringLiteral("worksheet"),
+         QStringLiteral("The square's order, %1 to %2.").arg(LaidSquare::smallestOrder).arg(LaidSquare::largestOrder),
+         QStringLiteral("ORDER")},
         {QStringLiteral("blanks"), QStringLiteral("How many cells are left blank (0 by default)."), QStringLiteral("K"),
          QStringLiteral("0")},
         {QStringLiteral("seed"), QStringLiteral("Chooses the blanks; the same seed gives the same sheet (1 by default)."),
@@ -74,7 +76,8 @@ int runWorksheetCommand(int argc, char *argv[])
             throw UsageError("unexpected argument '" + extra.front().toStdString() + "'");
         if (!parser.isSet(QStringLiteral("output")) || parser.value(QStringLiteral("output")).isEmpty())
             throw UsageError("--output FILE.pdf is missing");
-        const int N = numberOption(parser, QStringLiteral("worksheet"), 3, 25);
+        const int N =
+            numberOption(parser, QStringLiteral("worksheet"), LaidSquare::smallestOrder, LaidSquare::largestOrder);
         const int blanks = numberOption(parser, QStringLiteral("blanks"), 0, N * N);
         const auto seed = numberOption<std::uint64_t>(parser, QStringLiteral("seed"), 0, UINT64_MAX);
         const LaidSquare puzzle = LaidSquare::puzzle(N, blanks, seed);

@@ -49,16 +49,26 @@ std::optional<Rows> plainRows(std::string_view text)
     return rows;
 }
 
+bool isSquare(const Rows &rows)
+{
+    return std::all_of(rows.begin(), rows.end(), [&](const auto &row) { return row.size() == rows.size(); });
+}
+
+__int128 firstRowSum(const Rows &rows)
+{
+    __int128 sum = 0;
+    for (const std::int64_t value : rows[0])
+        sum += value;
+    return sum;
+}
+
+// The plain verdicts below take N rows of N numbers.
 bool plainlyMagic(const Rows &rows)
 {
     const std::size_t n = rows.size();
-    __int128 target = 0;
-    for (const std::int64_t value : rows[0])
-        target += value;
+    const __int128 target = firstRowSum(rows);
     __int128 diagonal = 0, antiDiagonal = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        if (rows[i].size() != n)
-            return false;
         __int128 row = 0, column = 0;
         for (std::size_t j = 0; j < n; ++j) {
             row += rows[i][j];
@@ -88,9 +98,7 @@ bool plainlyNormal(const Rows &rows)
 bool plainlyAssociative(const Rows &rows)
 {
     const std::size_t n = rows.size();
-    __int128 sum = 0;
-    for (const std::int64_t value : rows[0])
-        sum += value;
+    const __int128 sum = firstRowSum(rows);
     if (2 * sum % __int128(n) != 0)
         return false;
     const __int128 constant = 2 * sum / __int128(n);
@@ -120,9 +128,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!judgement || text.find_first_of("[{") != std::string_view::npos || text.starts_with("\xEF\xBB\xBF"))
         return 0;
     const std::optional<Rows> rows = plainRows(text);
-    // A square was judged, so its rows are N rows of N numbers.
-    if (!rows || rows->empty())
+    if (!rows)
         return 0;
+    // A square was judged: read the plain way, it is the same N rows of N numbers.
+    if (std::int64_t(rows->size()) != judgement->order || !isSquare(*rows))
+        __builtin_trap();
     if (judgement->magic() != plainlyMagic(*rows) || judgement->normal != plainlyNormal(*rows)
         || judgement->associative != plainlyAssociative(*rows))
         __builtin_trap();
