@@ -5,6 +5,7 @@
 #include "inputerror.h"
 #include "numbertext.h"
 #include "quoted.h"
+#include "wideread.h"
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -210,7 +212,16 @@ public:
             // Numbers within the bytes at hand, each known to end before them.
             const char *const safeEnd = m_input.end() - std::min(m_input.available(), longestNumberText);
             const char *const end = m_input.end();
+            const char *carefulUntil = position;
             do {
+                if (m_wideReader && position >= carefulUntil && end - position >= std::ptrdiff_t(2 * wideRead::blockBytes)) {
+                    const wideRead::Stop stop = m_wideReader(position, end, *m_batch);
+                    takeBatch();
+                    position = stop.resume;
+                    carefulUntil = stop.carefulUntil;
+                    if (position >= safeEnd)
+                        break;
+                }
                 const char c = *position;
                 if (c == '\n') {
                     endLine();
@@ -262,6 +273,27 @@ private:
         return position;
     }
 
+    // The numbers and line ends the wide reader found, in their order.
+    void takeBatch()
+    {
+        const std::int64_t *numbers = m_batch->numbers.data();
+        std::size_t taken = 0;
+        for (const std::size_t lineEnd : std::span(m_batch->lineEnds).first(m_batch->lineCount)) {
+            addNumbers(numbers + taken, numbers + lineEnd);
+            taken = lineEnd;
+            endLine();
+        }
+        addNumbers(numbers + taken, numbers + m_batch->numberCount);
+    }
+
+    void addNumbers(const std::int64_t *first, const std::int64_t *last)
+    {
+        if (first == last)
+            return;
+        m_sink.checkRoomForNumber(m_cells.size() + std::size_t(last - first) - 1, m_line);
+        m_cells.insert(m_cells.end(), first, last);
+    }
+
     void endLine()
     {
         m_lastLine = m_line;
@@ -278,6 +310,8 @@ private:
 
     InputBuffer &m_input;
     RowSink &m_sink;
+    const wideRead::Reader m_wideReader = wideRead::reader();
+    const std::unique_ptr<wideRead::Batch> m_batch = m_wideReader ? std::make_unique<wideRead::Batch>() : nullptr;
     std::vector<std::int64_t> m_cells;
     std::int64_t m_line = 1;
     std::int64_t m_lastLine = 0;

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#include "wideread.h"
+
+#include <bit>
+
+// Windows' compilers do not keep the stack aligned for 64-byte vectors.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(_WIN32)
+#define QUORB_WIDE_READ 1
+#include <immintrin.h>
+#define WIDE_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,popcnt,lzcnt,bmi")))
+#if !defined(__clang__)
+// GCC 12's AVX-512 intrinsics start from deliberately undefined vectors, and
+// then warn that they may be used uninitialized.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#endif
+
+namespace wideRead {
+
+#if defined(QUORB_WIDE_READ)
+namespace {
+
+WIDE_TARGET Stop readBlocks(const char *begin, const char *end, Batch &batch)
+{
+    // A number is found by where its digits start and where its terminator
+    // is, counted from the start of the block before: one begun there is
+    // read from the two blocks together.
+    alignas(64) std::uint8_t places[64], laneOfByte[64], offsetInLane[64], shiftedUp[64];
+    for (int i = 0; i < 64; ++i) {
+        places[i] = std::uint8_t(64 + i);
+        laneOfByte[i] = std::uint8_t(i / 8);
+        offsetInLane[i] = std::uint8_t(i % 8 - 8); // a lane holds the eight bytes before the terminator
+        shiftedUp[i] = std::uint8_t(i == 0 ? 0 : i - 1);
+    }
+    const __m512i placesInBlock = _mm512_load_si512(places);
+    const __m512i lanes = _mm512_load_si512(laneOfByte);
+    const __m512i lastEightBytes = _mm512_load_si512(offsetInLane);
+    const __m512i shiftUp = _mm512_load_si512(shiftedUp);
+    const __m512i zero = _mm512_set1_epi8('0');
+    // Digits to values: pairs, then fours, then the two fours of a lane.
+    const __m512i tensAndOnes = _mm512_set1_epi16(0x010A);
+    const __m512i hundredsAndOnes = _mm512_set1_epi32(0x00010064);
+    const __m512i tenThousand = _mm512_set1_epi64(10000);
+
+    batch.numberCount = 0;
+    batch.lineCount = 0;
+    __m512i previous = _mm512_setzero_si512();
+    std::uint64_t inNumber = 0; // the block before ended inside a number
+    int pendingStart = 0;       // where that number started, from the current block's start (negative)
+    const char *block = begin;
+    const auto token = [&] { return inNumber ? block + pendingStart : block; };
+    for (; end - block >= std::ptrdiff_t(blockBytes); block += blockBytes) {
+        // A block adds at most 32 numbers and 64 line ends.
+        if (batch.numberCount + 32 > Batch::capacity || batch.lineCount + 64 > Batch::capacity)
+            break;
+        // A number of more than eight digits is the careful reader's.
+        if (inNumber && pendingStart < -8)
+            return {token(), block + blockBytes};
+        const __m512i bytes = _mm512_loadu_si512(block);
+        const std::uint64_t digits = _mm512_cmple_epu8_mask(_mm512_sub_epi8(bytes, zero), _mm512_set1_epi8(9));
+        const std::uint64_t newlines = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\n'));
+        const std::uint64_t separators = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(' '))
+                                         | _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\t'))
+                                         | _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(','))
+                                         | _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(';'))
+                                         | _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\r'));
+        if (~(digits | separators | newlines))
+            return {token(), block + blockBytes};
+        const std::uint64_t afterDigit = digits << 1 | inNumber;
+        const std::uint64_t terminators = (separators | newlines) & afterDigit;
+        const std::uint64_t starts = digits & ~afterDigit;
+        const int count = std::popcount(terminators);
+        const __m512i ends = _mm512_maskz_compress_epi8(terminators, placesInBlock);
+        __m512i beginnings = _mm512_maskz_compress_epi8(starts, placesInBlock);
+        if (inNumber)
+            beginnings = _mm512_mask_blend_epi8(1, _mm512_permutexvar_epi8(shiftUp, beginnings),
+                                                _mm512_set1_epi8(char(64 + pendingStart)));
+        const __mmask64 numbers = count == 64 ? ~__mmask64(0) : (__mmask64(1) << count) - 1;
+        if (_mm512_mask_cmpgt_epu8_mask(numbers, _mm512_sub_epi8(ends, beginnings), _mm512_set1_epi8(8)))
+            return {token(), block + blockBytes};
+
+        std::int64_t *out = batch.numbers.data() + batch.numberCount;
+        for (int first = 0; first < count; first += 8) {
+            // Eight numbers, one to a lane, their digits at the lane's end.
+            const __m512i lane = _mm512_add_epi8(lanes, _mm512_set1_epi8(char(first)));
+            const __m512i byteIndex = _mm512_add_epi8(_mm512_permutexvar_epi8(lane, ends), lastEightBytes);
+            const __mmask64 isDigit = _mm512_cmpge_epu8_mask(byteIndex, _mm512_permutexvar_epi8(lane, beginnings));
+            const __m512i values = _mm512_maskz_sub_epi8(isDigit, _mm512_permutex2var_epi8(previous, byteIndex, bytes), zero);
+            const __m512i fours = _mm512_madd_epi16(_mm512_maddubs_epi16(values, tensAndOnes), hundredsAndOnes);
+            _mm512_storeu_si512(out + first, _mm512_add_epi64(_mm512_mul_epu32(fours, tenThousand),
+                                                               _mm512_srli_epi64(fours, 32)));
+        }
+        for (std::uint64_t rest = newlines; rest; rest &= rest - 1) {
+            const std::uint64_t upToNewline = (rest & -rest) * 2 - 1; // wraps to all at the block's last byte
+            batch.lineEnds[batch.lineCount++] = batch.numberCount + std::size_t(std::popcount(terminators & upToNewline));
+        }
+        batch.numberCount += std::size_t(count);
+
+        inNumber = digits >> 63;
+        if (inNumber)
+            pendingStart = starts ? 63 - std::countl_zero(starts) - 64 : pendingStart - 64;
+        previous = bytes;
+    }
+    return {token(), token()};
+}
+
+} // namespace
+#endif
+
+Reader reader()
+{
+#if defined(QUORB_WIDE_READ)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi")
+        && __builtin_cpu_supports("avx512vbmi2"))
+        return readBlocks;
+#endif
+    return nullptr;
+}
+
+} // namespace wideRead
