@@ -4,8 +4,6 @@
 #include "errors.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <new>
 #include <random>
 #include <utility>
 
@@ -101,13 +99,6 @@ std::uint64_t dotModPrime(std::span<const std::uint64_t> a, std::span<const std:
 #endif
 }
 
-void prefetch([[maybe_unused]] const void *address)
-{
-#if defined(__GNUC__)
-    __builtin_prefetch(address, 1);
-#endif
-}
-
 // A run of a row's cells into its columns and broken diagonals, where
 // neither diagonal wraps: four streams of memory the compiler turns into
 // vector adds. Returns the run's sum.
@@ -143,18 +134,19 @@ Judgement::Lines firstMiss(const std::vector<Int128> &sums, Int128 target)
 
 } // namespace
 
-void SquareJudge::FreeBitmap::operator()(std::uint64_t *words) const
+std::int64_t SquareJudge::judgedOrder(std::int64_t order)
 {
-    std::free(words);
+    if (order < 1 || order > largestJudgedOrder)
+        throw RangeCheckError();
+    return order;
 }
 
 SquareJudge::SquareJudge(std::int64_t order)
-    : m_order(order)
+    : m_order(judgedOrder(order))
+    , m_seen(std::uint64_t(order) * std::uint64_t(order))
 {
     m_fingerprints[0].prime = mersenne61;
     m_fingerprints[1].prime = below62;
-    if (order < 1 || order > largestJudgedOrder)
-        throw RangeCheckError();
     const auto n = std::size_t(order);
     m_columnSums.assign(n, 0);
     m_diagonalSums.assign(n, 0);
@@ -164,11 +156,6 @@ SquareJudge::SquareJudge(std::int64_t order)
     m_narrowAntiDiagonalSums.assign(n, 0);
     m_residues.resize(n);
     m_rowMagnitudes.resize(n);
-    // calloc takes large blocks straight from the system, whose pages are
-    // zero and cost memory only once written.
-    m_seen.reset(static_cast<std::uint64_t *>(std::calloc(n * n / 64 + 1, sizeof(std::uint64_t))));
-    if (!m_seen)
-        throw std::bad_alloc();
 
     for (Fingerprints &print : m_fingerprints) {
         print.base = randomBase(print.prime);
@@ -202,31 +189,6 @@ SquareJudge::RowBounds SquareJudge::boundsOf(std::span<const std::int64_t> cells
         bounds.magnitude = std::max(bounds.magnitude, magnitude(value));
     }
     return bounds;
-}
-
-void SquareJudge::markSeen(std::span<const std::int64_t> cells)
-{
-    if (!m_normal)
-        return; // a number out of range or seen twice has decided it
-    const std::uint64_t numbers = std::uint64_t(m_order) * std::uint64_t(m_order);
-    // The numbers of a row fall far apart in the bitmap: the words of those
-    // a little ahead are asked for while the current ones are marked.
-    constexpr std::size_t ahead = 16;
-    std::uint64_t seenBefore = 0;
-    for (std::size_t x = 0; x < cells.size(); ++x) {
-        if (x + ahead < cells.size())
-            prefetch(&m_seen[std::min(std::uint64_t(cells[x + ahead]) - 1, numbers - 1) / 64]);
-        const std::uint64_t bit = std::uint64_t(cells[x]) - 1; // beyond N² for numbers below 1, too
-        if (bit >= numbers) {
-            m_normal = false;
-            return;
-        }
-        std::uint64_t &word = m_seen[std::size_t(bit / 64)];
-        const std::uint64_t mask = std::uint64_t(1) << (bit % 64);
-        seenBefore |= word & mask;
-        word |= mask;
-    }
-    m_normal = !seenBefore;
 }
 
 // The sums of rows of small numbers, square numbers among them, fit 64
@@ -330,10 +292,12 @@ void SquareJudge::addRow(std::span<const std::int64_t> cells)
         m_judgement.sum = rowSum;
     else if (m_judgement.rows.allHitTheSum && rowSum != m_judgement.sum)
         m_judgement.rows = {false, m_row + 1, rowSum};
-    markSeen(cells);
+    m_seen.mark(cells);
     addFingerprints(cells, bounds);
-    if (++m_row == N)
+    if (++m_row == N) {
         addNarrowSumsToExact();
+        m_judgement.normal = m_seen.eachOnce();
+    }
 }
 
 void SquareJudge::addArrayRow(std::span<const std::int32_t> cells)
@@ -357,7 +321,6 @@ Judgement SquareJudge::judgement() const
         result.diagonals = {false, 1, m_diagonalSums[0]};
     else if (m_antiDiagonalSums[n - 1] != S)
         result.diagonals = {false, 2, m_antiDiagonalSums[n - 1]};
-    result.normal = m_normal;
     result.pandiagonal = result.magic() && firstMiss(m_diagonalSums, S).allHitTheSum
         && firstMiss(m_antiDiagonalSums, S).allHitTheSum;
 

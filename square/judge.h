@@ -2,6 +2,7 @@
 #pragma once
 
 #include "int128.h"
+#include "seennumbers.h"
 
 #include <cstdint>
 #include <memory>
@@ -36,7 +37,7 @@ struct Judgement
 
 // Judges a square row by row, keeping O(N) sums and a bitmap of N² bits for
 // normality, so that squares larger than memory can be judged as they stream
-// past; the bitmap takes memory only where the numbers fall. Sums are exact
+// past; the bitmap takes memory only where numbers fall. Sums are exact
 // for any 64-bit numbers: they are kept in 128 bits. Associativity is decided
 // through polynomial fingerprints of the rows with random bases, modulo
 // 2^61 − 1, and for pairs of rows whose numbers reach 2^59 modulo a second
@@ -84,7 +85,7 @@ private:
         std::uint64_t magnitude;
     };
     static RowBounds boundsOf(std::span<const std::int64_t> cells);
-    void markSeen(std::span<const std::int64_t> cells);
+    static std::int64_t judgedOrder(std::int64_t order); // refuses one out of range
     Int128 addToSums(std::span<const std::int64_t> cells, RowBounds bounds); // returns the row's sum
     Int128 addToExactSums(std::span<const std::int64_t> cells, std::size_t diagonal, std::size_t antiDiagonal);
     void addNarrowSumsToExact();
@@ -102,12 +103,7 @@ private:
     std::vector<std::int64_t> m_narrowDiagonalSums;
     std::vector<std::int64_t> m_narrowAntiDiagonalSums;
     std::vector<std::uint64_t> m_residues; // a row modulo a prime
-    struct FreeBitmap
-    {
-        void operator()(std::uint64_t *words) const;
-    };
-    std::unique_ptr<std::uint64_t[], FreeBitmap> m_seen; // zero pages until written
-    bool m_normal = true;
+    SeenNumbers m_seen;
     Fingerprints m_fingerprints[2];
     std::vector<std::uint64_t> m_rowMagnitudes; // by row, as in RowBounds
     bool m_constantAllowsAssociative = false;    // 2S/N is an integer
