@@ -136,13 +136,18 @@ row("quorb-cli --format json 30000: peak memory", f"{json_peak / 2**20:.1f} MiB"
     f"{json_peak / streaming_bound:.2f}×")
 
 for order in (4001, 10001):
-    alone = statistics.median(run_process([cli, str(order)])[0] for _ in range(repetitions))
-    piped = statistics.median(run_pipeline([cli, str(order)], [cli, "--verify", "-"]) for _ in range(repetitions))
+    # In turns, so that the machine's drift in speed meets both alike, and
+    # more of them: of all figures, this ratio moves most between runs.
+    turns = [(run_process([cli, str(order)])[0], run_pipeline([cli, str(order)], [cli, "--verify", "-"]))
+             for _ in range(3 * repetitions)]
+    alone = statistics.median(alone for alone, _ in turns)
+    piped = statistics.median(piped for _, piped in turns)
     row(f"quorb-cli {order} piped into quorb-cli --verify -", f"{piped * 1000:.0f} ms",
         f"quorb-cli {order} > /dev/null: {alone * 1000:.0f} ms", f"{piped / alone:.2f}×", key=order == 10001)
 
 memory = os.sysconf("SC_PAGE_SIZE") * os.sysconf("SC_PHYS_PAGES")
-heading = f"Machine: {os.cpu_count()} cores, {memory / 2**30:.0f} GiB; medians of {repetitions} runs.\n"
+heading = (f"Machine: {os.cpu_count()} cores, {memory / 2**30:.0f} GiB; medians of {repetitions} runs"
+           f" ({3 * repetitions} for the verify pipeline).\n")
 
 
 def table(selected):

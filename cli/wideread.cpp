@@ -32,6 +32,15 @@ WIDE_TARGET Stop readBlocks(const char *begin, const char *end, Batch &batch)
         offsetInLane[i] = std::uint8_t(i % 8 - 8); // a lane holds the eight bytes before the terminator
         shiftedUp[i] = std::uint8_t(i == 0 ? 0 : i - 1);
     }
+    // Every byte a plain row holds is below 64: one lookup tells them apart.
+    constexpr std::uint8_t digit = 1, separator = 2, newline = 4;
+    alignas(64) std::uint8_t kinds[64] = {};
+    for (char c = '0'; c <= '9'; ++c)
+        kinds[int(c)] = digit;
+    for (const char c : {' ', '\t', ',', ';', '\r'})
+        kinds[int(c)] = separator;
+    kinds[int('\n')] = newline;
+    const __m512i kindOfByte = _mm512_load_si512(kinds);
     const __m512i placesInBlock = _mm512_load_si512(places);
     const __m512i lanes = _mm512_load_si512(laneOfByte);
     const __m512i lastEightBytes = _mm512_load_si512(offsetInLane);
@@ -57,13 +66,11 @@ WIDE_TARGET Stop readBlocks(const char *begin, const char *end, Batch &batch)
         if (inNumber && pendingStart < -8)
             return {token(), block + blockBytes};
         const __m512i bytes = _mm512_loadu_si512(block);
-        const std::uint64_t digits = _mm512_cmple_epu8_mask(_mm512_sub_epi8(bytes, zero), _mm512_set1_epi8(9));
-        const std::uint64_t newlines = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\n'));
-        const std::uint64_t separators = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(' '))
-                                         | _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\t'))
-                                         | _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(','))
-                                         | _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(';'))
-                                         | _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\r'));
+        const __m512i kinds = _mm512_maskz_permutexvar_epi8(_mm512_cmplt_epu8_mask(bytes, _mm512_set1_epi8(64)),
+                                                            bytes, kindOfByte);
+        const std::uint64_t digits = _mm512_test_epi8_mask(kinds, _mm512_set1_epi8(digit));
+        const std::uint64_t separators = _mm512_test_epi8_mask(kinds, _mm512_set1_epi8(separator));
+        const std::uint64_t newlines = _mm512_test_epi8_mask(kinds, _mm512_set1_epi8(newline));
         if (~(digits | separators | newlines))
             return {token(), block + blockBytes};
         const std::uint64_t afterDigit = digits << 1 | inNumber;
