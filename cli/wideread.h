@@ -7,7 +7,7 @@
 
 // Plain rows read 64 bytes at a time with AVX-512, on processors that have
 // it: blocks of digits, separators and newlines whose numbers have at most
-// eight digits, as a square's rows usually are. Reading them a number at a
+// sixteen digits, as a square's rows usually are. Reading them a number at a
 // time took most of verify's time. Wherever anything else turns up, the
 // careful reader takes over.
 namespace wideRead {

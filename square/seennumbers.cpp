@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 namespace square {
@@ -25,11 +26,13 @@ SeenNumbers::SeenNumbers(std::uint64_t count)
 {
     // calloc takes large blocks straight from the system, whose pages are
     // zero and cost memory only once written.
-    m_block.reset(std::calloc(m_written.size() * pageBytes + pageBytes, 1));
+    const std::size_t bytes = m_written.size() * pageBytes;
+    std::size_t room = bytes + pageBytes;
+    m_block.reset(std::calloc(room, 1));
     if (!m_block)
         throw std::bad_alloc();
-    const auto address = reinterpret_cast<std::uintptr_t>(m_block.get());
-    m_bits = reinterpret_cast<std::uint64_t *>((address + pageBytes - 1) / pageBytes * pageBytes);
+    void *pageBoundary = m_block.get();
+    m_bits = static_cast<std::uint64_t *>(std::align(pageBytes, bytes, pageBoundary, room));
 }
 
 void SeenNumbers::mark(std::span<const std::int64_t> numbers)

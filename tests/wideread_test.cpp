@@ -84,8 +84,10 @@ TEST_F(WideRead, StopsAtATokenBeforeWhatItCannotRead)
     const Stopping cases[] = {
         {"ANumberAcrossTheBlocks", spaces.substr(0, 60) + "12345678 9\n" + spaces.substr(0, 57), 128, 128},
         {"ThirtyTwoNumbersInABlock", [] { std::string ones; for (int i = 0; i < 64; ++i) ones += "1 "; return ones; }(), 128, 128},
-        {"NineDigits", "123456789" + spaces.substr(0, 119), 0, 64},
-        {"NineDigitsAcrossTheBlocks", spaces.substr(0, 60) + "123456789" + spaces.substr(0, 59), 60, 128},
+        {"NineToSixteenDigits", "7 123456789 1234567890123456 8" + spaces.substr(0, 98), 128, 128},
+        {"SixteenDigitsAcrossTheBlocks", spaces.substr(0, 50) + "1234567890123456\n" + spaces.substr(0, 61), 128, 128},
+        {"SeventeenDigits", "12345678901234567" + spaces.substr(0, 111), 0, 64},
+        {"SeventeenDigitsAcrossTheBlocks", spaces.substr(0, 60) + "12345678901234567" + spaces.substr(0, 51), 60, 128},
         {"ASign", "1 2 3" + spaces.substr(0, 65) + "-4" + spaces.substr(0, 56), 64, 128},
         {"ALetterAfterANumberBegun", spaces.substr(0, 62) + "1234 x" + spaces.substr(0, 60), 62, 128},
         {"ANulByte", "7 " + std::string(1, '\0') + spaces.substr(0, 125), 0, 64},
@@ -135,7 +137,7 @@ TEST_F(WideRead, ReadsWhatAPlainReadingFinds)
     std::size_t numbersRead = 0;
     for (int text = 0; text < 300; ++text) {
         std::string rows;
-        const int digitsAtMost = 1 + pick(10); // some texts have numbers the blocks leave alone
+        const int digitsAtMost = 1 + pick(pick(4) == 0 ? 20 : 8); // some have numbers the blocks leave alone
         while (rows.size() < 3000) {
             for (int digits = 1 + pick(digitsAtMost); digits > 0; --digits)
                 rows += char('0' + pick(10));
