@@ -5,7 +5,6 @@
 #include "seennumbers.h"
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <vector>
 

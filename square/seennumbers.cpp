@@ -89,7 +89,8 @@ void SeenNumbers::writeWaitingPages(Pages which)
     m_waiting.resize(kept);
     if (kept == 0)
         m_waiting.shrink_to_fit();
-    // Each number waits through a bounded number of these passes.
+    // The next pass waits until the list has at least doubled, so that all
+    // passes together take time in proportion to the numbers marked.
     m_mostWaiting = std::max(m_mostWaiting, 2 * kept);
 }
 
