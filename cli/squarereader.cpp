@@ -195,8 +195,9 @@ bool endsNumber(char c)
     return c == '\n' || isSeparator(c);
 }
 
-// Rows of numbers on lines. Numbers of fifteen digits or fewer are read
-// eight digits at a time; anything else takes the careful way.
+// Rows of numbers on lines. Where the processor has a wide reader, it reads
+// whole blocks of plain rows; elsewhere, numbers of fifteen digits or fewer
+// are read eight digits at a time, and anything else takes the careful way.
 class TextSquare
 {
 public:
