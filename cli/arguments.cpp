@@ -17,9 +17,9 @@ int parseOrder(std::string_view text)
 {
     if (text.empty())
         throw UsageError("the order is empty; " + validOrders);
-    if (text.front() == '-' || text.front() == '+') {
-        const bool digitsFollow = text.size() > 1 && text.find_first_not_of("0123456789", 1) == std::string_view::npos;
-        if (digitsFollow && text.front() == '-' && text.find_first_not_of('0', 1) != std::string_view::npos)
+    const bool digitsFollow = text.size() > 1 && text.find_first_not_of("0123456789", 1) == std::string_view::npos;
+    if ((text.front() == '-' || text.front() == '+') && digitsFollow) {
+        if (text.front() == '-' && text.find_first_not_of('0', 1) != std::string_view::npos)
             throw UsageError("the order " + quoted(text) + " is negative; " + validOrders);
         throw UsageError("the order " + quoted(text) + " must be written without a sign; " + validOrders);
     }

@@ -3,6 +3,7 @@
 #include "inputerror.h"
 #include "output.h"
 #include "printer.h"
+#include "quoted.h"
 #include "report.h"
 #include "squarereader.h"
 #include "stepprinter.h"
@@ -29,13 +30,14 @@
 
 namespace {
 
-// Judging keeps a bit for each number 1..N² and a few sums for each column
-// and diagonal; printing keeps one row.
+// What an order takes beyond the program itself: judging keeps a bit for
+// each number 1..N² and a few sums for each column and diagonal; printing
+// keeps one row; both write through the output buffer.
 double mebibytesFor(std::int64_t order, Mode mode)
 {
     const double n = double(order);
-    const double bytes = mode == Mode::Square ? 4 * n : n * n / 8 + 14 * 8 * n;
-    return bytes / (1 << 20) + 1;
+    const double bytes = (mode == Mode::Square ? 4 * n : n * n / 8 + 14 * 8 * n) + double(Output::capacity);
+    return bytes / (1 << 20);
 }
 
 // A judging mode ends with 1 only for a square judged not magic; every other
@@ -82,7 +84,7 @@ int verify(const Arguments &arguments, std::int64_t &order)
     if (arguments.verifyPath != "-") {
         file.reset(std::fopen(arguments.verifyPath.c_str(), "rb"));
         if (!file)
-            throw InputError("cannot open " + arguments.verifyPath + ": " + std::strerror(errno));
+            throw InputError("cannot open " + quoted(arguments.verifyPath) + ": " + std::strerror(errno));
         input = file.get();
     }
     const square::Judgement judgement = readAndJudge(input, [&order](std::int64_t n) { order = n; });
@@ -145,7 +147,7 @@ int main(int argc, char *argv[])
         if (order == 0)
             std::fprintf(stderr, "quorb-cli: not enough memory to read the input\n");
         else
-            std::fprintf(stderr, "quorb-cli: not enough memory for order %lld (about %.0f MiB)\n",
+            std::fprintf(stderr, "quorb-cli: not enough memory for order %lld (about %.1f MiB for its rows and buffers)\n",
                          static_cast<long long>(order), mebibytesFor(order, arguments.mode));
         return failureStatus(arguments.mode);
     } catch (const square::Error &) {

@@ -19,8 +19,8 @@ std::int64_t parseNumberText(std::string_view text, std::int64_t line, std::size
     const bool allDigits = !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
     if (text.size() > longestNumberText) {
         if (allDigits)
-            throw InputError(place() + quoted(text.substr(0, longestNumberText)) + "... is too long for a 64-bit integer");
-        throw InputError(place() + quoted(text.substr(0, longestNumberText)) + "... is not a number");
+            throw InputError(place() + quotedStart(text, longestNumberText) + " is too long for a 64-bit integer");
+        throw InputError(place() + quotedStart(text, longestNumberText) + " is not a number");
     }
     if (!allDigits) {
         if (json == JsonNumber::Allowed)

@@ -1,43 +1,136 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// Every byte that is not printable escaped (\0, \x1b), so that a message is
-// whole and no escape sequence reaches the terminal.
-inline std::string escaped(std::string_view text)
+namespace quoting {
+
+// The text split into characters: each a printable UTF-8 character, kept as
+// it is, or one byte to show escaped (a control character, C1 included, or a
+// byte that is not part of valid UTF-8).
+struct Piece
 {
-    std::string result;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == 0) {
-            result.append("\\0");
-        } else if (byte < 0x20 || byte == 0x7f) {
-            char code[5];
-            std::snprintf(code, sizeof code, "\\x%02x", byte);
-            result.append(code);
+    std::string_view bytes;
+    bool printable;
+};
+
+inline std::size_t validSequenceLength(std::string_view text, char32_t &codePoint)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        codePoint = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        codePoint = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (text.size() < length)
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
+    }
+    // Overlong forms, surrogates and code points past Unicode's end are not UTF-8.
+    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < smallest[length] || (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF)
+        return 0;
+    return length;
+}
+
+inline std::vector<Piece> pieces(std::string_view text)
+{
+    std::vector<Piece> result;
+    while (!text.empty()) {
+        char32_t codePoint = 0;
+        const std::size_t length = validSequenceLength(text, codePoint);
+        const bool control = codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+        if (length == 0) {
+            result.push_back({text.substr(0, 1), false});
+            text.remove_prefix(1);
         } else {
-            result.push_back(c);
+            result.push_back({text.substr(0, length), !control});
+            text.remove_prefix(length);
         }
     }
     return result;
 }
 
-// A text from the user in quotes for a message, shortened where it is long
-// so that a line of the message stays a line.
+inline void append(std::string &result, const Piece &piece)
+{
+    if (piece.printable) {
+        result.append(piece.bytes);
+        return;
+    }
+    const auto byte = static_cast<unsigned char>(piece.bytes.front());
+    if (byte == 0) {
+        result.append("\\0");
+        return;
+    }
+    char code[5];
+    std::snprintf(code, sizeof code, "\\x%02x", byte);
+    result.append(code);
+}
+
+} // namespace quoting
+
+// Text from the input, a path or an argument, fit for a message on a
+// terminal: printable UTF-8 as it is, every other byte escaped (\0, \x1b,
+// \x9b, \xff), so that a message is whole and no escape sequence reaches the
+// terminal.
+inline std::string escaped(std::string_view text)
+{
+    std::string result;
+    for (const quoting::Piece &piece : quoting::pieces(text))
+        quoting::append(result, piece);
+    return result;
+}
+
+// Such a text in quotes for a message, shortened where it is long so that a
+// line of the message stays a line; it is cut only between characters.
 inline std::string quoted(std::string_view text)
 {
     constexpr std::size_t longest = 40;
+    const std::vector<quoting::Piece> pieces = quoting::pieces(text);
     std::string result(1, '\'');
-    if (text.size() <= longest) {
-        result.append(escaped(text));
+    if (pieces.size() <= longest) {
+        for (const quoting::Piece &piece : pieces)
+            quoting::append(result, piece);
     } else {
-        result.append(escaped(text.substr(0, longest - 10)));
+        for (std::size_t i = 0; i < longest - 10; ++i)
+            quoting::append(result, pieces[i]);
         result.append("...");
-        result.append(escaped(text.substr(text.size() - 7)));
+        for (std::size_t i = pieces.size() - 7; i < pieces.size(); ++i)
+            quoting::append(result, pieces[i]);
     }
     result.push_back('\'');
     return result;
+}
+
+// The start of a text too long to show, at most `bytes` of it, cut between
+// characters, quoted and followed by "...".
+inline std::string quotedStart(std::string_view text, std::size_t bytes)
+{
+    std::size_t cut = std::min(bytes, text.size());
+    const auto continues = [&](std::size_t i) { return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; };
+    for (std::size_t backed = 0; cut < text.size() && cut > 0 && continues(cut) && backed < 3; ++backed)
+        --cut;
+    return quoted(text.substr(0, cut)) + "...";
 }

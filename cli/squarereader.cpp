@@ -32,6 +32,19 @@ std::string atLine(std::int64_t line)
     return "line " + std::to_string(line) + ": ";
 }
 
+// "16 MiB", "256 bytes".
+std::string sizeText(std::size_t bytes)
+{
+    constexpr std::size_t mebibyte = std::size_t(1) << 20;
+    return bytes % mebibyte == 0 ? std::to_string(bytes / mebibyte) + " MiB" : std::to_string(bytes) + " bytes";
+}
+
+// "1 row", "2 rows".
+std::string counted(std::int64_t count, std::string_view noun)
+{
+    return std::to_string(count) + ' ' + std::string(noun) + (count == 1 ? "" : "s");
+}
+
 // Takes the rows, checks that they make a square and hands them to the judge.
 class RowSink
 {
@@ -63,18 +76,18 @@ public:
             // the line where it fails.
             constexpr std::int64_t largeOrder = 1024;
             if (count >= largeOrder && m_inputBytes && 2 * std::uint64_t(count) * std::uint64_t(count) - 1 > *m_inputBytes)
-                throw InputError(atLine(line) + "not square: rows of " + std::to_string(count)
-                                 + " numbers, but the input is too short for " + std::to_string(count) + " of them");
+                throw InputError(atLine(line) + "not square: rows of " + counted(count, "number")
+                                 + ", but the input is too short for " + std::to_string(count) + " of them");
             m_onOrder(count);
             m_judge.emplace(count);
             m_numbersPerRow = std::size_t(count);
         } else if (m_rows == order()) {
-            throw InputError(atLine(line) + "not square: rows of " + std::to_string(order()) + " numbers, but more than "
-                             + std::to_string(order()) + " rows");
+            throw InputError(atLine(line) + "not square: rows of " + counted(order(), "number") + ", but more than "
+                             + counted(order(), "row"));
         }
         if (count != order())
-            throw InputError(atLine(line) + "a row of the wrong length: " + std::to_string(count)
-                             + " numbers, but the first row has " + std::to_string(order()));
+            throw InputError(atLine(line) + "a row of the wrong length: " + counted(count, "number")
+                             + ", but the first row has " + std::to_string(order()));
         if (m_onRow)
             m_onRow(cells);
         m_judge->addRow(cells);
@@ -84,8 +97,8 @@ public:
     [[noreturn]] void refuseNumber(std::int64_t line) const
     {
         if (m_judge)
-            throw InputError(atLine(line) + "a row of the wrong length: more than " + std::to_string(order())
-                             + " numbers, but the first row has " + std::to_string(order()));
+            throw InputError(atLine(line) + "a row of the wrong length: more than " + counted(order(), "number")
+                             + ", but the first row has " + std::to_string(order()));
         throw InputError(atLine(line) + "a row of more than " + std::to_string(m_numbersPerRow)
                          + " numbers: squares are judged up to that order");
     }
@@ -95,8 +108,8 @@ public:
         if (!m_judge)
             throw InputError("empty: the input holds no numbers");
         if (m_rows < order())
-            throw InputError(atLine(lastLine) + "not square: " + std::to_string(m_rows) + " rows of "
-                             + std::to_string(order()) + " numbers");
+            throw InputError(atLine(lastLine) + "not square: " + counted(m_rows, "row") + " of "
+                             + counted(order(), "number"));
         return m_judge->judgement();
     }
 
@@ -201,7 +214,10 @@ bool endsNumber(char c)
 class TextSquare
 {
 public:
-    TextSquare(InputBuffer &input, RowSink &sink) : m_input(input), m_sink(sink) {}
+    TextSquare(InputBuffer &input, RowSink &sink, std::int64_t firstLine)
+        : m_input(input), m_sink(sink), m_line(firstLine)
+    {
+    }
 
     square::Judgement read()
     {
@@ -314,24 +330,28 @@ private:
     const wideRead::Reader m_wideReader = wideRead::reader();
     const std::unique_ptr<wideRead::Batch> m_batch = m_wideReader ? std::make_unique<wideRead::Batch>() : nullptr;
     std::vector<std::int64_t> m_cells;
-    std::int64_t m_line = 1;
+    std::int64_t m_line;
     std::int64_t m_lastLine = 0;
     std::int64_t m_blankLine = 0; // the first blank line after the rows so far
 };
 
 // RapidJSON's view of the input: bytes one at a time, lines counted. A
 // number outside strings is refused as soon as it is longer than any 64-bit
-// integer's text.
+// integer's text, a string as soon as it is longer than longestJsonString.
+// RapidJSON takes a NUL byte for the end of the input, so one inside it is
+// refused here.
 class JsonStream
 {
 public:
     using Ch = char;
 
-    explicit JsonStream(InputBuffer &input) : m_input(input) {}
+    JsonStream(InputBuffer &input, std::int64_t firstLine) : m_input(input), m_line(firstLine) {}
 
     Ch Peek() const
     {
         const int c = m_input.peek();
+        if (c == 0)
+            throw InputError(atLine(m_line) + "a NUL byte (\\0) in the JSON");
         return c < 0 ? '\0' : char(c);
     }
     Ch Take()
@@ -361,9 +381,13 @@ private:
         if (m_inString) {
             m_inString = m_escaped || c != '"';
             m_escaped = !m_escaped && c == '\\';
+            if (m_inString && ++m_stringBytes > longestJsonString)
+                throw InputError(atLine(m_line) + "a JSON string longer than " + sizeText(longestJsonString)
+                                 + ": not part of a square");
             return;
         }
         m_inString = c == '"';
+        m_stringBytes = 0;
         const bool numberCharacter = (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
         if (!numberCharacter) {
             m_number.clear();
@@ -371,44 +395,50 @@ private:
         }
         m_number.push_back(c);
         if (m_number.size() > longestNumberText)
-            throw InputError(atLine(m_line) + quoted(m_number.substr(0, longestNumberText))
-                             + "... is too long for a 64-bit integer");
+            throw InputError(atLine(m_line) + quotedStart(m_number, longestNumberText)
+                             + " is too long for a 64-bit integer");
     }
 
     InputBuffer &m_input;
     std::size_t m_offset = 0;
-    std::int64_t m_line = 1;
+    std::int64_t m_line;
     bool m_inString = false;
+    std::size_t m_stringBytes = 0;
     bool m_escaped = false;
     std::string m_number;
 };
 
-// RapidJSON keeps the string or number being read, and its nesting, on a
-// stack: bounded here, so that no string holds the whole input.
+// RapidJSON keeps the string or number being read, and a few words for
+// each level of nesting, on a stack that grows by half. The stream and the
+// handler bound both; this limit, with room for the growth, stands behind
+// them. A block asked for beyond it is refused before anything is allocated
+// or freed: the caller still owns the old block.
 class BoundedAllocator
 {
 public:
     [[maybe_unused]] static constexpr bool kNeedFree = true; // part of RapidJSON's allocator concept
-    static constexpr std::size_t limit = std::size_t(16) << 20;
+    static constexpr std::size_t limit = 2 * (longestJsonString + 64 * deepestJson);
 
-    void *Malloc(std::size_t size) { return size ? checked(std::malloc(size), size) : nullptr; }
+    void *Malloc(std::size_t size) { return size ? allocated(std::malloc(checked(size))) : nullptr; }
     void *Realloc(void *block, std::size_t, std::size_t size)
     {
         if (size == 0) {
             std::free(block);
             return nullptr;
         }
-        return checked(std::realloc(block, size), size);
+        return allocated(std::realloc(block, checked(size)));
     }
     static void Free(void *block) { std::free(block); }
 
 private:
-    static void *checked(void *block, std::size_t size)
+    static std::size_t checked(std::size_t size)
     {
-        if (size > limit) {
-            std::free(block);
-            throw InputError("a JSON string, or nesting, larger than 16 MiB: not part of a square");
-        }
+        if (size > limit)
+            throw std::bad_alloc();
+        return size;
+    }
+    static void *allocated(void *block)
+    {
         if (!block)
             throw std::bad_alloc();
         return block;
@@ -421,13 +451,14 @@ private:
 class JsonSquare
 {
 public:
-    JsonSquare(InputBuffer &input, RowSink &sink) : m_stream(input), m_sink(sink) {}
+    JsonSquare(InputBuffer &input, RowSink &sink, std::int64_t firstLine) : m_stream(input, firstLine), m_sink(sink) {}
 
     square::Judgement read()
     {
         BoundedAllocator allocator;
         rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, BoundedAllocator> reader(&allocator);
-        constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+        constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag
+            | rapidjson::kParseValidateEncodingFlag;
         const rapidjson::ParseResult result = reader.Parse<flags>(m_stream, *this);
         if (!m_problem.empty())
             throw InputError(m_problem);
@@ -505,7 +536,6 @@ public:
 
 private:
     static constexpr std::size_t notYet = std::size_t(-1);
-    static constexpr std::size_t deepest = 1000;
 
     // Where the parser stands: in the array of rows, in a row, or in a member to skip.
     bool inRows() const { return m_rowsDepth != notYet && !m_rowsDone && m_depth == m_rowsDepth; }
@@ -526,8 +556,8 @@ private:
     }
     bool enter()
     {
-        if (++m_depth > deepest)
-            return fail("the JSON is nested deeper than " + std::to_string(deepest) + " levels");
+        if (++m_depth > deepestJson)
+            return fail("the JSON is nested deeper than " + std::to_string(deepestJson) + " levels");
         return true;
     }
     bool fail(const std::string &problem)
@@ -584,17 +614,14 @@ square::Judgement readAndJudge(std::FILE *input, const std::function<void(std::i
     buffer.ensure(3);
     if (std::string_view(buffer.position(), std::min<std::size_t>(buffer.available(), 3)) == "\xEF\xBB\xBF")
         buffer.skip(3);
-    // The first character after blanks tells JSON from rows; the rows' reader counts the lines itself.
-    std::size_t blanks = 0;
-    for (;; ++blanks) {
-        buffer.ensure(blanks + 1);
-        if (blanks == buffer.available() || !isSpace(static_cast<unsigned char>(buffer.position()[blanks])))
-            break;
-        if (blanks + 1 == chunkBytes) // blanks alone, a chunk of them: rows' reader goes on
-            break;
+    // The first character after blanks, however many, tells JSON from rows.
+    std::int64_t line = 1;
+    int first;
+    for (; (first = buffer.peek()) >= 0 && isSpace(first); buffer.skip(1)) {
+        if (first == '\n')
+            ++line;
     }
-    const char first = blanks < buffer.available() ? buffer.position()[blanks] : '\0';
     if (first == '[' || first == '{')
-        return JsonSquare(buffer, sink).read();
-    return TextSquare(buffer, sink).read();
+        return JsonSquare(buffer, sink, line).read();
+    return TextSquare(buffer, sink, line).read();
 }

@@ -3,6 +3,7 @@
 
 #include <judge.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -19,6 +20,16 @@
 // judge's memory is taken, so that a caller can name it if memory runs out;
 // onRow, if given, sees each row once it is known to fit the square. What
 // either of them throws ends the reading.
+// The reader's own limits on JSON: the longest string or key taken, in bytes
+// as they stand in the input, and the deepest nesting. A fuzzing build
+// lowers the string's limit, so that short inputs reach it.
+#if defined(QUORB_FUZZING_LIMITS)
+constexpr std::size_t longestJsonString = 256;
+#else
+constexpr std::size_t longestJsonString = std::size_t(16) << 20;
+#endif
+constexpr std::size_t deepestJson = 1000;
+
 using RowObserver = std::function<void(std::span<const std::int64_t>)>;
 square::Judgement readAndJudge(std::FILE *input, const std::function<void(std::int64_t)> &onOrder,
                                const RowObserver &onRow = {});

@@ -53,7 +53,12 @@ public:
     // About 150 bytes a column for the sums and fingerprints, and the rows
     // a reader keeps in flight, stay within 32 MiB up to this order; the
     // text of a square this large would be hundreds of gigabytes.
+    // A fuzzing build lowers it, so that short inputs reach it.
+#if defined(QUORB_FUZZING_LIMITS)
+    static constexpr std::int64_t largestJudgedOrder = 64;
+#else
     static constexpr std::int64_t largestJudgedOrder = std::int64_t(1) << 17;
+#endif
 
     // The next row, N numbers; at most N rows.
     void addRow(std::span<const std::int64_t> cells);

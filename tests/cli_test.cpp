@@ -335,7 +335,19 @@ INSTANTIATE_TEST_SUITE_P(
         VerifyCase{"TooManyRows", "1 2\n3 4\n5 6\n", 2, "line 3: not square"},
         VerifyCase{"EmptyLineInside", "1 2\n\n3 4\n", 2, "line 2: an empty line inside the square"},
         VerifyCase{"Empty", "\n \n", 2, "empty"},
-        VerifyCase{"BrokenJson", "{\"rows\": [[1, 2], [3, 4]", 2, "line 1: not valid JSON"}),
+        VerifyCase{"BrokenJson", "{\"rows\": [[1, 2], [3, 4]", 2, "line 1: not valid JSON"},
+        VerifyCase{"JsonWithANulAndMoreAfterIt", std::string("[[1]]\0{this is not json", 24), 2,
+                   "line 1: a NUL byte (\\0) in the JSON"},
+        VerifyCase{"JsonStringThatIsNotUtf8", "{\"note\": \"\xff\xfe\xc0\xaf\", \"rows\": [[1]]}", 2,
+                   "not valid JSON: Invalid encoding in string."},
+        VerifyCase{"JsonStringInUtf8", "{\"note\": \"Dürers Quadrat\", \"rows\": [[1]]}", 0,
+                   judgement(1, "1", "yes", "yes", "yes", true, true, true)},
+        VerifyCase{"OneNumberTooManyRows", "1\n2\n", 2, "line 2: not square: rows of 1 number, but more than 1 row"},
+        VerifyCase{"OneRowOfTwo", "1 2\n", 2, "line 1: not square: 1 row of 2 numbers"},
+        VerifyCase{"ControlAndC1BytesAndBrokenUtf8Escaped", "1 2\n3 x\x9b\xff\xc3ä\n", 2,
+                   "line 2, number 2: 'x\\x9b\\xff\\xc3ä' is not a number"},
+        VerifyCase{"LongNumberTextCutBetweenCharacters", "1 2\n3 äääääääääääää\n", 2,
+                   "line 2, number 2: 'ääääääääää'... is not a number"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Cli, EveryFormatRoundTripsThroughVerify)
@@ -370,7 +382,18 @@ TEST(Cli, VerifyReadsAFileAndNamesOneItCannotOpen)
     unlink(path);
     const ToolRun missing = runTool({"--verify", path});
     EXPECT_EQ(missing.status, 2);
-    EXPECT_NE(missing.err.find(std::string("cannot open ") + path), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find(std::string("cannot open '") + path + "'"), std::string::npos) << missing.err;
+    // A path that would move the terminal's cursor or colour it is shown escaped, on one line.
+    const ToolRun hostile = runTool({"--verify", "no\nsuch\x1b[31mfile\x9b"});
+    EXPECT_EQ(hostile.status, 2);
+    EXPECT_EQ(hostile.err, "quorb-cli: cannot open 'no\\x0asuch\\x1b[31mfile\\x9b': No such file or directory\n");
+    // A long path is shortened between its characters.
+    std::string umlauts;
+    for (int i = 0; i < 50; ++i)
+        umlauts += "ä";
+    EXPECT_EQ(runTool({"--verify", "/tmp/" + umlauts}).err,
+              "quorb-cli: cannot open '/tmp/" + umlauts.substr(0, 50) + "..." + umlauts.substr(0, 14)
+                  + "': No such file or directory\n");
 }
 
 // Peak memory of the tool at a large order, read from the kernel when the
@@ -541,6 +564,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArguments{{"1e3"}, "'1e3' is not an order"},
                     BadArguments{{"0x10"}, "'0x10' is not an order"},
                     BadArguments{{"+5"}, "without a sign"},
+                    BadArguments{{"--", "--help"}, "'--help' is not an order"},
                     BadArguments{{"-5"}, "'-5' is negative; " + range},
                     BadArguments{{"0"}, "order 0 has no square; " + range},
                     BadArguments{{"2"}, "no magic square of order 2 exists; " + range},
@@ -556,5 +580,55 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArguments{{"--check", "--verify", "-"}, "cannot be given together"},
                     BadArguments{{"--steps", "--check", "5"}, "cannot be given together"},
                     BadArguments{{"--steps", "2"}, "no magic square of order 2"}));
+
+// Each of the reader's limits just below, at and just above it. A long
+// string once freed RapidJSON's stack twice. Last in the file: a spawned
+// child's peak memory starts from this process's, which these inputs raise.
+TEST(Cli, ReaderLimitsHoldOnEitherSide)
+{
+    const std::size_t longest = std::size_t(16) << 20;
+    // Built by appending: GCC 12 warns wrongly of overlap on a literal plus a long string.
+    const auto withNote = [](std::size_t bytes) {
+        return std::string("{\"note\": \"").append(bytes, 'a').append("\", \"rows\": [[8,1,6],[3,5,7],[4,9,2]]}");
+    };
+    const auto nested = [](std::size_t levels) {
+        return std::string("{\"x\": ").append(levels - 1, '[').append(levels - 1, ']').append(", \"rows\": [[1]]}");
+    };
+    const auto unclosed = [](std::size_t bytes) { return std::string("[\"").append(bytes, 'a'); };
+    const std::string refusedString = "line 1: a JSON string longer than 16 MiB: not part of a square";
+    const std::string tooDeep = "line 1: the JSON is nested deeper than 1000 levels";
+    const struct
+    {
+        std::string name;
+        std::string input;
+        int status;
+        std::string problem;
+    } cases[] = {
+        {"string just below", withNote(longest - 1), 0, ""},
+        {"string at", withNote(longest), 0, ""},
+        {"string just above", withNote(longest + 1), 2, refusedString},
+        {"key just above", std::string("{\"").append(longest + 1, 'k').append("\": 1}"), 2, refusedString},
+        {"unclosed string in a row", unclosed(15000000), 2, "line 1: not valid JSON"},
+        {"unclosed string past the limit", unclosed(longest + 100), 2, refusedString},
+        {"nesting just below", nested(999), 0, ""},
+        {"nesting at", nested(1000), 0, ""},
+        {"nesting just above", nested(1001), 2, tooDeep},
+        // Blanks before the first row, however many, are skipped, and their lines counted.
+        {"a mebibyte of blank lines before JSON", std::string((1 << 20) + 5, '\n').append("[[1,2],\n[3]]"), 2,
+         "line 1048583: a row of the wrong length: 1 number, but the first row has 2"},
+        {"a mebibyte of blanks before rows", std::string((1 << 20) + 5, ' ').append("\n\n8 1 6\n3 5\n"), 2,
+         "line 4: a row of the wrong length: 2 numbers, but the first row has 3"},
+    };
+    for (const auto &[name, input, status, problem] : cases) {
+        const ToolRun run = runTool({"--verify", "-"}, input);
+        EXPECT_EQ(run.status, status) << name << ": " << run.err;
+        if (status == 0) {
+            EXPECT_EQ(run.err, "") << name;
+        } else {
+            EXPECT_EQ(run.err.rfind("quorb-cli: " + problem, 0), 0u) << name << ": " << run.err;
+            EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << name << ": " << run.err;
+        }
+    }
+}
 
 } // namespace

@@ -44,4 +44,34 @@ status=0
 message=$(worksheet 5 --output "$work/missing/x.pdf" 2>&1) || status=$?
 check "a folder that is not there: status 1" "$status" 1
 check "a folder that is not there: said so" "${message%%:*}" "quorb"
+status=0
+message=$(worksheet 5 --worksheet 7 --output "$work/x.pdf" 2>&1) || status=$?
+check "a repeated option: status 2" "$status" 2
+check "a repeated option: said why" "$(head -1 <<<"$message")" "quorb: --worksheet is given twice"
+
+# Whatever platform the environment names, paper needs no display, and
+# nothing is said but the command's own words.
+for platform in xcb wayland; do
+    rm -f "$work/platform.pdf"
+    message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=$platform \
+        "$quorb" --worksheet 5 --blanks 10 --seed 7 --output "$work/platform.pdf" 2>&1) || true
+    check "$platform named, no display: the worksheet" "$(render "$work/platform.pdf")" "$(render "$work/sheet.pdf")"
+    check "$platform named, no display: nothing said" "$message" ""
+done
+
+# A named pipe stays a pipe, and its reader gets the sheet.
+mkfifo "$work/pipe"
+cat "$work/pipe" >"$work/piped.pdf" &
+reader=$!
+worksheet 5 --blanks 10 --seed 7 --output "$work/pipe"
+wait "$reader"
+check "a named pipe stays one" "$(stat -c %F "$work/pipe")" fifo
+check "the pipe's reader gets the sheet" "$(render "$work/piped.pdf")" "$(render "$work/sheet.pdf")"
+
+# The window program facing a display that is named but not there.
+status=0
+message=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987 "$quorb" 2>&1) || status=$?
+check "a display that is not there: status 1" "$status" 1
+check "a display that is not there: one line" "$message" \
+    "quorb: no display to show the window on; start it in a desktop session (X11 or Wayland), or run 'bash scripts/run.sh' in its source tree for a virtual one"
 checks_done

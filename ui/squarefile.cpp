@@ -188,7 +188,14 @@ void writeSquareFile(const QString &path, SquareFormat format, const LaidSquare 
     }
     const QByteArray &bytes = contents.data();
 
-    QSaveFile file(path);
+    // A named pipe or a device is written in place: a file put in its stead
+    // would not reach whoever reads it. A regular file, or a symbolic link's
+    // target, is replaced whole or not at all.
+    const QFileInfo target(path);
+    QSaveFile saveFile(path);
+    QFile deviceFile(path);
+    const bool inPlace = target.exists() && !target.isFile() && !target.isDir();
+    QFileDevice &file = inPlace ? static_cast<QFileDevice &>(deviceFile) : saveFile;
     const auto cannotWrite = [&](qint64 written) {
         if (file.error() != QFileDevice::NoError)
             return SquareWriteError(
@@ -209,6 +216,6 @@ void writeSquareFile(const QString &path, SquareFormat format, const LaidSquare 
     const qint64 written = file.write(bytes);
     if (written != bytes.size())
         throw cannotWrite(written);
-    if (!file.commit())
+    if (!inPlace && !saveFile.commit())
         throw cannotWrite(written);
 }

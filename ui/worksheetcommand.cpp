@@ -5,6 +5,7 @@
 #include "squarefile.h"
 
 #include <order.h>
+#include <quoted.h>
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -28,7 +29,7 @@ Number numberOption(const QCommandLineParser &parser, const QString &name, Numbe
     Number value = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
     if (error != std::errc() || end != text.end() || value < smallest || value > largest)
-        throw UsageError("--" + name.toStdString() + ": '" + text.toStdString() + "' is not a number from "
+        throw UsageError("--" + name.toStdString() + ": " + quoted(text.toStdString()) + " is not a number from "
                          + std::to_string(smallest) + " to " + std::to_string(largest));
     return value;
 }
@@ -47,10 +48,13 @@ bool isWorksheetCommand(int argc, char *argv[])
 int runWorksheetCommand(int argc, char *argv[])
 {
 #if !defined(Q_OS_WIN)
-    // Paper needs fonts, not a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Paper needs fonts, not a screen: whatever platform the environment
+    // names, its display may not be there.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    // The command says in its own words what went wrong; Qt's notes on the
+    // environment (no XDG_RUNTIME_DIR, say) are not the user's business here.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Writes a worksheet: a magic square with blanks, and its solution."));
@@ -67,13 +71,17 @@ int runWorksheetCommand(int argc, char *argv[])
     parser.addHelpOption();
     try {
         if (!parser.parse(QCoreApplication::arguments()))
-            throw UsageError(parser.errorText().toStdString());
+            throw UsageError(escaped(parser.errorText().toStdString()));
         if (parser.isSet(QStringLiteral("help"))) {
             std::fputs(qPrintable(parser.helpText()), stdout);
             return 0;
         }
         if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-            throw UsageError("unexpected argument '" + extra.front().toStdString() + "'");
+            throw UsageError("unexpected argument " + quoted(extra.front().toStdString()));
+        for (const QString &option : parser.optionNames()) {
+            if (parser.optionNames().count(option) > 1)
+                throw UsageError("--" + option.toStdString() + " is given twice");
+        }
         if (!parser.isSet(QStringLiteral("output")) || parser.value(QStringLiteral("output")).isEmpty())
             throw UsageError("--output FILE.pdf is missing");
         const int N =
@@ -84,8 +92,8 @@ int runWorksheetCommand(int argc, char *argv[])
         try {
             writeSquareFile(parser.value(QStringLiteral("output")), SquareFormat::Pdf, puzzle, nullptr);
         } catch (const SquareWriteError &error) {
-            std::fprintf(stderr, "quorb: cannot write '%s': %s\n", qPrintable(parser.value(QStringLiteral("output"))),
-                         qPrintable(error.reason));
+            std::fprintf(stderr, "quorb: cannot write %s: %s\n",
+                         quoted(parser.value(QStringLiteral("output")).toStdString()).c_str(), qPrintable(error.reason));
             return 1;
         }
     } catch (const UsageError &error) {

@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as a square to judge: the reader and the judge must neither
-// crash nor leak, refuse only with InputError, and the verdicts for rows of
-// text must agree with magic, normality and associativity recomputed here,
-// the plain way. (A wrong "associative: yes" has a chance below N / 2^61.)
+// crash nor leak, refuse only with InputError, and agree with a plain reader
+// and judge written here the simplest way: the same inputs accepted and
+// refused, and for an accepted square the same sum, the same first line
+// that misses it, and the same magic, normality, pandiagonality and
+// associativity. (A wrong "associative: yes" has a chance below N / 2^61.)
+// The fuzz build lowers the longest JSON string and the largest order, so
+// that short inputs reach every limit.
 #include <inputerror.h>
 #include <squarereader.h>
+
+#include <rapidjson/document.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,10 +25,33 @@ namespace {
 
 using Rows = std::vector<std::vector<std::int64_t>>;
 
-// Rows of text read the simplest way: lines, separators, whole numbers.
-std::optional<Rows> plainRows(std::string_view text)
+constexpr std::size_t longestNumber = 21; // characters: a sign and twenty digits
+
+// "-12", "+7", "0": a sign at most, then digits, within 64 bits.
+std::optional<std::int64_t> plainNumber(std::string_view text)
+{
+    if (text.size() > longestNumber)
+        return std::nullopt;
+    std::string_view digits = text;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-'))
+        digits.remove_prefix(1);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    if (text.front() == '+')
+        text.remove_prefix(1);
+    std::int64_t value = 0;
+    const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || rest != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// Rows of text: lines, separators, whole numbers; blank lines only before
+// and after the rows.
+std::optional<Rows> plainTextRows(std::string_view text)
 {
     Rows rows;
+    bool blankAfterRows = false;
     while (!text.empty()) {
         const std::size_t lineEnd = std::min(text.find('\n'), text.size());
         std::string_view line = text.substr(0, lineEnd);
@@ -33,82 +63,213 @@ std::optional<Rows> plainRows(std::string_view text)
                 break;
             line.remove_prefix(start);
             const std::size_t end = std::min(line.find_first_of(" \t,;\r"), line.size());
-            std::string_view number = line.substr(0, end);
-            line.remove_prefix(end);
-            if (number.size() > 1 && number.front() == '+')
-                number.remove_prefix(1);
-            std::int64_t value = 0;
-            const auto [rest, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-            if (error != std::errc() || rest != number.data() + number.size())
+            const std::optional<std::int64_t> number = plainNumber(line.substr(0, end));
+            if (!number)
                 return std::nullopt;
-            row.push_back(value);
+            row.push_back(*number);
+            line.remove_prefix(end);
         }
-        if (!row.empty())
+        if (row.empty()) {
+            blankAfterRows = !rows.empty();
+        } else {
+            if (blankAfterRows)
+                return std::nullopt;
             rows.push_back(std::move(row));
+        }
     }
     return rows;
 }
 
-bool isSquare(const Rows &rows)
+// The rules RapidJSON's document does not know: no NUL byte, no run of a
+// number's characters outside strings longer than any 64-bit integer's
+// text, no string longer than the reader takes.
+bool withinJsonLimits(std::string_view text)
 {
-    return std::all_of(rows.begin(), rows.end(), [&](const auto &row) { return row.size() == rows.size(); });
+    if (text.find('\0') != std::string_view::npos)
+        return false;
+    bool inString = false, escaped = false;
+    std::size_t run = 0;
+    for (const char c : text) {
+        if (inString) {
+            if (!escaped && c == '"')
+                inString = false;
+            else if (++run > longestJsonString)
+                return false;
+            escaped = !escaped && c == '\\';
+            continue;
+        }
+        const bool numberCharacter = (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+        run = numberCharacter ? run + 1 : 0;
+        if (run > longestNumber)
+            return false;
+        if (c == '"') {
+            inString = true;
+            run = 0;
+        }
+    }
+    return true;
 }
 
-__int128 firstRowSum(const Rows &rows)
+std::size_t depthOf(const rapidjson::Value &value)
+{
+    std::size_t deepest = 0;
+    if (value.IsArray()) {
+        for (const auto &element : value.GetArray())
+            deepest = std::max(deepest, depthOf(element));
+    } else if (value.IsObject()) {
+        for (rapidjson::SizeType i = 0; i < value.MemberCount(); ++i)
+            deepest = std::max(deepest, depthOf(value.MemberBegin()[i].value));
+    } else {
+        return 0;
+    }
+    return deepest + 1;
+}
+
+// An array of rows of integers, alone or as the one member "rows" of an object.
+std::optional<Rows> plainJsonRows(std::string_view text)
+{
+    if (!withinJsonLimits(text))
+        return std::nullopt;
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
+    if (document.HasParseError() || depthOf(document) > deepestJson)
+        return std::nullopt;
+    const rapidjson::Value *rows = &document;
+    if (document.IsObject()) {
+        rows = nullptr;
+        // By index: RapidJSON's member iterators compare ambiguously in C++20.
+        for (rapidjson::SizeType i = 0; i < document.MemberCount(); ++i) {
+            const auto &member = document.MemberBegin()[i];
+            if (std::string_view(member.name.GetString(), member.name.GetStringLength()) != "rows")
+                continue;
+            if (rows)
+                return std::nullopt;
+            rows = &member.value;
+        }
+    }
+    if (!rows || !rows->IsArray())
+        return std::nullopt;
+    Rows result;
+    for (const auto &row : rows->GetArray()) {
+        if (!row.IsArray() || row.Empty())
+            return std::nullopt;
+        result.emplace_back();
+        for (const auto &number : row.GetArray()) {
+            if (!number.IsInt64())
+                return std::nullopt;
+            result.back().push_back(number.GetInt64());
+        }
+    }
+    return result;
+}
+
+bool isSpace(char c)
+{
+    return c == '\n' || c == '\r' || c == ' ' || c == '\t';
+}
+
+// N rows of N numbers, N from 1 to the largest order judged, or nothing.
+std::optional<Rows> plainSquare(std::string_view text)
+{
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    const auto first = std::find_if_not(text.begin(), text.end(), isSpace);
+    const bool json = first != text.end() && (*first == '[' || *first == '{');
+    std::optional<Rows> rows = json ? plainJsonRows(text) : plainTextRows(text);
+    if (!rows || rows->empty() || std::int64_t(rows->size()) > square::SquareJudge::largestJudgedOrder)
+        return std::nullopt;
+    for (const auto &row : *rows) {
+        if (row.size() != rows->size())
+            return std::nullopt;
+    }
+    return rows;
+}
+
+struct PlainJudgement
 {
     __int128 sum = 0;
-    for (const std::int64_t value : rows[0])
-        sum += value;
-    return sum;
-}
+    std::int64_t rowMiss = 0, columnMiss = 0, diagonalMiss = 0; // the first line that misses, from 1
+    __int128 rowMissSum = 0, columnMissSum = 0, diagonalMissSum = 0;
+    bool normal = false, pandiagonal = false, associative = false;
+};
 
-// The plain verdicts below take N rows of N numbers.
-bool plainlyMagic(const Rows &rows)
+PlainJudgement plainlyJudged(const Rows &rows)
 {
     const std::size_t n = rows.size();
-    const __int128 target = firstRowSum(rows);
-    __int128 diagonal = 0, antiDiagonal = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        __int128 row = 0, column = 0;
-        for (std::size_t j = 0; j < n; ++j) {
-            row += rows[i][j];
-            column += rows[j][i];
+    const auto at = [&](std::size_t y, std::size_t x) { return __int128(rows[y][x]); };
+    PlainJudgement result;
+    for (std::size_t x = 0; x < n; ++x)
+        result.sum += at(0, x);
+    const auto firstMiss = [&](auto lineSum, std::size_t lines, std::int64_t &miss, __int128 &missSum) {
+        for (std::size_t i = 0; i < lines && miss == 0; ++i) {
+            if (const __int128 sum = lineSum(i); sum != result.sum) {
+                miss = std::int64_t(i) + 1;
+                missSum = sum;
+            }
         }
-        diagonal += rows[i][i];
-        antiDiagonal += rows[i][n - 1 - i];
-        if (row != target || column != target)
-            return false;
-    }
-    return diagonal == target && antiDiagonal == target;
-}
+    };
+    const auto rowSum = [&](std::size_t y) {
+        __int128 sum = 0;
+        for (std::size_t x = 0; x < n; ++x)
+            sum += at(y, x);
+        return sum;
+    };
+    const auto columnSum = [&](std::size_t x) {
+        __int128 sum = 0;
+        for (std::size_t y = 0; y < n; ++y)
+            sum += at(y, x);
+        return sum;
+    };
+    // Diagonal 1 runs from the top left, 2 from the top right; broken ones wrap.
+    const auto brokenSum = [&](std::size_t shift, bool down) {
+        __int128 sum = 0;
+        for (std::size_t y = 0; y < n; ++y)
+            sum += at(y, down ? (y + shift) % n : (n - 1 - y + shift) % n);
+        return sum;
+    };
+    firstMiss(rowSum, n, result.rowMiss, result.rowMissSum);
+    firstMiss(columnSum, n, result.columnMiss, result.columnMissSum);
+    firstMiss([&](std::size_t i) { return brokenSum(0, i == 0); }, 2, result.diagonalMiss, result.diagonalMissSum);
 
-bool plainlyNormal(const Rows &rows)
-{
+    bool pandiagonal = result.rowMiss == 0 && result.columnMiss == 0 && result.diagonalMiss == 0;
+    for (std::size_t shift = 0; shift < n; ++shift)
+        pandiagonal = pandiagonal && brokenSum(shift, true) == result.sum && brokenSum(shift, false) == result.sum;
+    result.pandiagonal = pandiagonal;
+
     std::vector<std::int64_t> numbers;
     for (const auto &row : rows)
         numbers.insert(numbers.end(), row.begin(), row.end());
     std::sort(numbers.begin(), numbers.end());
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (numbers[i] != std::int64_t(i) + 1)
-            return false;
+    result.normal = true;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        result.normal = result.normal && numbers[i] == std::int64_t(i) + 1;
+
+    result.associative = 2 * result.sum % __int128(n) == 0;
+    const __int128 constant = 2 * result.sum / __int128(n);
+    for (std::size_t y = 0; y < n; ++y) {
+        for (std::size_t x = 0; x < n; ++x)
+            result.associative = result.associative && at(y, x) + at(n - 1 - y, n - 1 - x) == constant;
     }
-    return true;
+    return result;
 }
 
-bool plainlyAssociative(const Rows &rows)
+std::string decimal(__int128 value)
 {
-    const std::size_t n = rows.size();
-    const __int128 sum = firstRowSum(rows);
-    if (2 * sum % __int128(n) != 0)
-        return false;
-    const __int128 constant = 2 * sum / __int128(n);
-    for (std::size_t y = 0; y < n; ++y) {
-        for (std::size_t x = 0; x < n; ++x) {
-            if (__int128(rows[y][x]) + rows[n - 1 - y][n - 1 - x] != constant)
-                return false;
-        }
-    }
-    return true;
+    const bool negative = value < 0;
+    unsigned __int128 magnitude = negative ? 0 - static_cast<unsigned __int128>(value) : value;
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), char('0' + int(magnitude % 10)));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    return negative ? '-' + digits : digits;
+}
+
+bool sameLines(const square::Judgement::Lines &lines, std::int64_t miss, __int128 missSum)
+{
+    if (miss == 0)
+        return lines.allHitTheSum;
+    return !lines.allHitTheSum && lines.firstMiss == miss && lines.missSum.toString() == decimal(missSum);
 }
 
 } // namespace
@@ -124,17 +285,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } catch (const InputError &) {
     }
     std::fclose(input);
-    const std::string_view text(reinterpret_cast<const char *>(data), size);
-    if (!judgement || text.find_first_of("[{") != std::string_view::npos || text.starts_with("\xEF\xBB\xBF"))
-        return 0;
-    const std::optional<Rows> rows = plainRows(text);
+    const std::optional<Rows> rows = plainSquare(std::string_view(reinterpret_cast<const char *>(data), size));
+    if (judgement.has_value() != rows.has_value())
+        __builtin_trap();
     if (!rows)
         return 0;
-    // A square was judged: read the plain way, it is the same N rows of N numbers.
-    if (std::int64_t(rows->size()) != judgement->order || !isSquare(*rows))
-        __builtin_trap();
-    if (judgement->magic() != plainlyMagic(*rows) || judgement->normal != plainlyNormal(*rows)
-        || judgement->associative != plainlyAssociative(*rows))
+    const PlainJudgement plain = plainlyJudged(*rows);
+    if (judgement->order != std::int64_t(rows->size()) || judgement->sum.toString() != decimal(plain.sum)
+        || !sameLines(judgement->rows, plain.rowMiss, plain.rowMissSum)
+        || !sameLines(judgement->columns, plain.columnMiss, plain.columnMissSum)
+        || !sameLines(judgement->diagonals, plain.diagonalMiss, plain.diagonalMissSum)
+        || judgement->normal != plain.normal || judgement->pandiagonal != plain.pandiagonal
+        || judgement->associative != plain.associative)
         __builtin_trap();
     return 0;
 }
