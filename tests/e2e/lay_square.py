@@ -10,6 +10,7 @@ Usage: lay_square.py
 
 import re
 import subprocess
+import sys
 
 import pyatspi
 
@@ -24,7 +25,17 @@ def xdotool(*arguments):
 
 
 def window(title):
-    return xdotool("search", "--sync", "--onlyvisible", "--name", f"^{title}$")[0]
+    """The visible window with this title, once it is there (up to 20 s)."""
+    found = wait_for(lambda: xdotool("search", "--onlyvisible", "--name", f"^{title}$")[0], seconds=20)
+    if found is None:
+        sys.exit(f"FAIL: no window titled {title!r} within 20 s")
+    return found
+
+
+def activated(window_id):
+    """Waits until the window has the keyboard (up to 20 s), so that keys reach it."""
+    if wait_for(lambda: window_id if xdotool("getactivewindow")[0] == window_id else None, seconds=20) is None:
+        sys.exit(f"FAIL: window {window_id} did not get the keyboard within 20 s")
 
 
 def colour_at(x, y):
@@ -43,13 +54,18 @@ app = wait_for(application)
 check("the program is on the accessibility bus", app is not None, True)
 main = window("magisches Quadrat")
 xdotool("windowactivate", "--sync", main)
+activated(main)
 xdotool("key", "alt+o")
-window("Seitenlänge")
+activated(window("Seitenlänge"))
 xdotool("key", "--delay", "50", "Down", "Down")
+spin = wait_for(lambda: find(app, lambda node: node.getRole() == pyatspi.ROLE_SPIN_BUTTON))
+check("the order window is at 3", soon(lambda: spin.queryValue().currentValue, 3.0), 3.0)
 xdotool("windowactivate", "--sync", main)
+activated(main)
 xdotool("key", "ctrl+l")
 laying = window("Selbst legen")
 xdotool("windowactivate", "--sync", laying)
+activated(laying)
 xdotool("type", "--delay", "30", "2\t7\t6\t9\t5\t1\t4\t3\t8\t")
 
 verdict = wait_for(lambda: find(app, lambda node: node.getRole() == pyatspi.ROLE_LABEL and node.description == "Urteil"))

@@ -35,50 +35,69 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$quorb" 2>/dev/null &
 pids+=($!)
 main=$(wait_for_window "magisches Quadrat")
 
-orca --debug-file="$work/orca.log" >/dev/null 2>&1 &
+/usr/bin/python3 "$here/orca_line_log.py" --debug-file="$work/orca.log" >/dev/null 2>&1 &
 orca_pid=$!
 pids+=("$orca_pid")
-for _ in $(seq 100); do grep -qs "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" && break; sleep 0.1; done
-sleep 2 # Orca has found the program's window
 
+# Lines as: 07:55:41.765 - SPEECH OUTPUT: 'Eingabe 5 spin button.'{'established': False}
+said() { sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p" "$work/orca.log" 2>/dev/null; }
+heard=0   # lines Orca had said before the last key
+stalled=0 # a wait timed out: the keys after it go on without waiting
+# Waits, up to 20 s, for Orca to say a line that matches the pattern (in
+# full) since the last key; on a timeout it says what it waited for, and the
+# checks below show what Orca said instead.
+await_speech() { # what, pattern
+    ((stalled)) && return 0
+    for _ in $(seq 200); do
+        said | tail -n +$((heard + 1)) | grep -qx -- "$2" && return 0
+        sleep 0.1
+    done
+    echo "timed out after 20 s waiting for Orca to say $1;" \
+        "the active window: $(xdotool getactivewindow getwindowname 2>&1)" >&2
+    stalled=1
+}
+press() { # key, then what Orca is to say and its pattern
+    heard=$(said | wc -l)
+    xdotool key "$1"
+    await_speech "$2" "$3"
+}
+
+await_speech "that it is on" 'Screen reader on\.'
+# Orca names the active window once it has found the program.
+await_speech "the main window's name" 'magisches Quadrat frame\.'
 xdotool windowactivate --sync "$main"
-sleep 1
-xdotool key alt+o
-sleep 2
-for key in Up Up Down; do
-    xdotool key "$key"
-    sleep 1
-done
+press alt+o "the order window's spin button" 'Eingabe 5 spin button\.'
+press Up "the value 6" 6
+press Up "the value 7" 7
+press Down "the value 6" 6
 # The construction window, by its shortcut from the main window: the step's
 # line has the keyboard, and Right, Right, Left step.
+heard=$(said | wc -l)
 xdotool windowactivate --sync "$main"
-sleep 1
-xdotool key ctrl+b
-sleep 2
-for key in Right Right Left; do
-    xdotool key "$key"
-    sleep 1
-done
-# The log is written out when Orca ends.
+await_speech "the main window's name again" 'magisches Quadrat frame\.'
+press ctrl+b "the construction window's first line" 'Noch leer: .* statusbar\.\?'
+press Right "step 1's line" 'Inneres Quadrat .* 1 steht .* statusbar\.\?'
+press Right "step 2's line" 'Inneres Quadrat .* 2 steht .* statusbar\.\?'
+press Left "step 1's line again" 'Inneres Quadrat .* 1 steht .* statusbar\.\?'
 kill -INT "$orca_pid"
 for _ in $(seq 50); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
 
-# Lines as: 07:55:41.765 - SPEECH OUTPUT: 'Eingabe 5 spin button.'{'established': False}
-spoken=$(sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p" "$work/orca.log")
+spoken=$(said)
 after_window=$(sed -n '/^Seitenlänge frame\.$/,$p' <<<"$spoken" | tail -n +2)
 source "$here/checks.sh"
 check "the order window opens on the spin button and its value" \
     "$(grep -c -x 'Eingabe 5 spin button\.' <<<"$after_window")" 1
 check "Up, Up and Down say the new values" \
-    "$(sed -n '/^Eingabe 5 spin button\.$/,$p' <<<"$after_window" | grep -x '[0-9]*' | paste -sd' ')" "6 7 6"
-steps=$(sed -n '/^Aufbau\.$/,$p' <<<"$spoken" | grep ' statusbar\.\?$' | sed 's/ statusbar\.\?$//')
+    "$(sed -n '/^Eingabe 5 spin button\.$/,$p' <<<"$after_window" | sed -n '/^[0-9]*$/p' | paste -sd' ')" "6 7 6"
+steps=$(sed -n '/^Aufbau\.$/,$p' <<<"$spoken" | sed -n 's/ statusbar\.\?$//p')
 check "the construction window opens on its line, and each step's line is spoken" "$steps" \
 "Noch leer: 36 Schritte bauen das Quadrat der Ordnung 6.
 Inneres Quadrat der Ordnung 4, um 10 erhöht: 1 steht in Lesereihenfolge in Zeile 2, Spalte 2.
 Inneres Quadrat der Ordnung 4, um 10 erhöht: 2 steht in Lesereihenfolge in Zeile 2, Spalte 3.
 Inneres Quadrat der Ordnung 4, um 10 erhöht: 1 steht in Lesereihenfolge in Zeile 2, Spalte 2."
-if ((failures)); then
-    echo "Orca said, from the order window on:"
-    sed 's/^/  /' <<<"$after_window"
+if ((failures || stalled)); then
+    echo "Orca said:"
+    sed 's/^/  /' <<<"$spoken"
+    failures=$((failures + stalled))
 fi
 checks_done

@@ -101,7 +101,7 @@ else
 fi
 xdotool windowactivate --sync "$main"
 xdotool key alt+o
-sleep 0.5
+check_soon "Alt+O again brings the order window to the front" "$options" xdotool getactivewindow
 check "Alt+O twice shows one order window" "$(visible_windows_titled "Seitenlänge")" "1"
 
 xdotool windowactivate --sync "$options"
@@ -130,6 +130,8 @@ check_soon "the info text, selected and copied, is the 31 lines" "$(cat "$here/h
 
 xdotool windowactivate "$main" 2>/dev/null || true
 xdotool key alt+f
+# What is checked is that nothing happens, and nothing shows when the key has
+# been handled: a fixed wait, long enough for a fill to show.
 sleep 0.5
 check "Alt+F does nothing while the info window is open" "$(frame_geometry "$main")" "$moved"
 check "the info window is still open" "$(visible_windows_titled "Info zu magischen Quadraten")" "1"
