@@ -9,7 +9,7 @@ namespace {
 
 std::string missing(const square::Judgement::Lines &lines, const char *kind)
 {
-    const std::string sum = lines.missSum.toString();
+    const std::string sum = square::decimal(lines.missSum);
     if (std::string_view(kind) == "diagonal")
         return lines.firstMiss == 1 ? "the diagonal from the top left sums to " + sum
                                     : "the diagonal from the top right sums to " + sum;
@@ -28,7 +28,7 @@ void printJudgement(Output &out, const square::Judgement &judgement, Format form
     const auto yesNo = [](bool value) { return std::string(value ? "yes" : "no"); };
     std::vector<std::pair<std::string, std::string>> fields = {
         {"order", std::to_string(judgement.order)},
-        {"sum", judgement.sum.toString()},
+        {"sum", square::decimal(judgement.sum)},
         {"rows", lineValue(judgement.rows, "row")},
         {"columns", lineValue(judgement.columns, "column")},
         {"diagonals", lineValue(judgement.diagonals, "diagonal")},

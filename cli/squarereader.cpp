@@ -5,7 +5,6 @@
 #include "inputerror.h"
 #include "numbertext.h"
 #include "quoted.h"
-#include "wideread.h"
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
@@ -208,9 +207,8 @@ bool endsNumber(char c)
     return c == '\n' || isSeparator(c);
 }
 
-// Rows of numbers on lines. Where the processor has a wide reader, it reads
-// whole blocks of plain rows; elsewhere, numbers of fifteen digits or fewer
-// are read eight digits at a time, and anything else takes the careful way.
+// Rows of numbers on lines. Numbers of fifteen digits or fewer are read
+// eight digits at a time, and anything else takes the careful way.
 class TextSquare
 {
 public:
@@ -229,16 +227,7 @@ public:
             // Numbers within the bytes at hand, each known to end before them.
             const char *const safeEnd = m_input.end() - std::min(m_input.available(), longestNumberText);
             const char *const end = m_input.end();
-            const char *carefulUntil = position;
             do {
-                if (m_wideReader && position >= carefulUntil && end - position >= std::ptrdiff_t(2 * wideRead::blockBytes)) {
-                    const wideRead::Stop stop = m_wideReader(position, end, *m_batch);
-                    takeBatch();
-                    position = stop.resume;
-                    carefulUntil = stop.carefulUntil;
-                    if (position >= safeEnd)
-                        break;
-                }
                 const char c = *position;
                 if (c == '\n') {
                     endLine();
@@ -290,27 +279,6 @@ private:
         return position;
     }
 
-    // The numbers and line ends the wide reader found, in their order.
-    void takeBatch()
-    {
-        const std::int64_t *numbers = m_batch->numbers.data();
-        std::size_t taken = 0;
-        for (const std::size_t lineEnd : std::span(m_batch->lineEnds).first(m_batch->lineCount)) {
-            addNumbers(numbers + taken, numbers + lineEnd);
-            taken = lineEnd;
-            endLine();
-        }
-        addNumbers(numbers + taken, numbers + m_batch->numberCount);
-    }
-
-    void addNumbers(const std::int64_t *first, const std::int64_t *last)
-    {
-        if (first == last)
-            return;
-        m_sink.checkRoomForNumber(m_cells.size() + std::size_t(last - first) - 1, m_line);
-        m_cells.insert(m_cells.end(), first, last);
-    }
-
     void endLine()
     {
         m_lastLine = m_line;
@@ -327,8 +295,6 @@ private:
 
     InputBuffer &m_input;
     RowSink &m_sink;
-    const wideRead::Reader m_wideReader = wideRead::reader();
-    const std::unique_ptr<wideRead::Batch> m_batch = m_wideReader ? std::make_unique<wideRead::Batch>() : nullptr;
     std::vector<std::int64_t> m_cells;
     std::int64_t m_line;
     std::int64_t m_lastLine = 0;

@@ -14,15 +14,12 @@ namespace {
 constexpr std::uint64_t mersenne61 = (std::uint64_t(1) << 61) - 1;
 constexpr std::uint64_t below62 = (std::uint64_t(1) << 62) - 57; // the largest prime below 2^62
 
-#if defined(__SIZEOF_INT128__)
 __extension__ typedef unsigned __int128 Wide;
-#endif
 
 // a·b mod p for a, b below p, for the two primes, each folded by its own form:
 // 2^61 ≡ 1 modulo the first, 2^62 ≡ 57 modulo the second.
 std::uint64_t multiplyModPrime(std::uint64_t a, std::uint64_t b, std::uint64_t prime)
 {
-#if defined(__SIZEOF_INT128__)
     const Wide product = Wide(a) * b;
     if (prime == mersenne61) {
         const std::uint64_t folded = (std::uint64_t(product) & mersenne61) + std::uint64_t(product >> 61);
@@ -35,16 +32,6 @@ std::uint64_t multiplyModPrime(std::uint64_t a, std::uint64_t b, std::uint64_t p
     while (result >= prime)
         result -= prime;
     return result;
-#else
-    // Doubling and adding: both primes are below 2^63, so no sum overflows.
-    std::uint64_t result = 0;
-    for (; b != 0; b >>= 1) {
-        if (b & 1)
-            result = result + a >= prime ? result + a - prime : result + a;
-        a = a + a >= prime ? a + a - prime : a + a;
-    }
-    return result;
-#endif
 }
 
 std::uint64_t addModPrime(std::uint64_t a, std::uint64_t b, std::uint64_t prime)
@@ -70,7 +57,6 @@ std::uint64_t randomBase(std::uint64_t prime)
 // Σ a[i]·b[i] mod p, for numbers below p.
 std::uint64_t dotModPrime(std::span<const std::uint64_t> a, std::span<const std::uint64_t> b, std::uint64_t prime)
 {
-#if defined(__SIZEOF_INT128__)
     // Products are below 2^124, so eight of them and what a fold leaves
     // (below 2^73) stay below 2^128; each fold uses the prime's own form.
     constexpr std::size_t batch = 8;
@@ -91,12 +77,6 @@ std::uint64_t dotModPrime(std::span<const std::uint64_t> a, std::span<const std:
     for (; i < n; ++i)
         sum += Wide(a[i]) * b[i];
     return std::uint64_t(sum % prime);
-#else
-    std::uint64_t sum = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        sum = addModPrime(sum, multiplyModPrime(a[i], b[i], prime), prime);
-    return sum;
-#endif
 }
 
 // A run of a row's cells into its columns and broken diagonals, where
@@ -222,7 +202,7 @@ Int128 SquareJudge::addToSums(std::span<const std::int64_t> cells, RowBounds bou
 Int128 SquareJudge::addToExactSums(std::span<const std::int64_t> cells, std::size_t diagonal, std::size_t antiDiagonal)
 {
     const std::size_t n = cells.size();
-    Int128 rowSum;
+    Int128 rowSum = 0;
     for (std::size_t x = 0; x < n; ++x) {
         const std::int64_t value = cells[x];
         rowSum += value;
@@ -256,10 +236,10 @@ void SquareJudge::addFingerprints(std::span<const std::int64_t> cells, RowBounds
     const std::size_t n = cells.size();
     m_rowMagnitudes[y] = bounds.magnitude;
     if (y == 0) {
-        const Int128::Division constant = (m_judgement.sum + m_judgement.sum).dividedBy(std::uint64_t(n));
-        m_constantAllowsAssociative = constant.remainder == 0;
-        m_secondPrimeForEveryRow = !constant.quotient.fitsInt64()
-                                   || magnitude(constant.quotient.toInt64()) >= largeMagnitude;
+        const Int128 twice = 2 * m_judgement.sum;
+        const Int128 constant = twice / Int128(n);
+        m_constantAllowsAssociative = twice % Int128(n) == 0;
+        m_secondPrimeForEveryRow = constant >= Int128(largeMagnitude) || constant <= -Int128(largeMagnitude);
     }
     if (!m_constantAllowsAssociative)
         return;
@@ -335,14 +315,15 @@ Judgement SquareJudge::judgement() const
     result.associative = m_constantAllowsAssociative;
     if (!result.associative)
         return result;
-    const Int128 constant = (S + S).dividedBy(std::uint64_t(N)).quotient;
+    const Int128 constant = 2 * S / N;
     std::uint64_t expected[2];
     for (std::size_t i = 0; i < 2; ++i) {
         const std::uint64_t p = m_fingerprints[i].prime;
         std::uint64_t powerSum = 0;
         for (const std::uint64_t power : m_fingerprints[i].powers)
             powerSum = addModPrime(powerSum, power, p);
-        expected[i] = multiplyModPrime(constant.modulo(p), powerSum, p);
+        const Int128 remainder = constant % Int128(p);
+        expected[i] = multiplyModPrime(std::uint64_t(remainder < 0 ? remainder + Int128(p) : remainder), powerSum, p);
     }
     for (std::size_t y = 0; 2 * y + 1 <= n && result.associative; ++y) {
         const std::size_t partner = n - 1 - y;

@@ -19,11 +19,11 @@ struct Judgement
     {
         bool allHitTheSum = true;
         std::int64_t firstMiss = 0;
-        Int128 missSum;
+        Int128 missSum = 0;
     };
 
     std::int64_t order = 0;
-    Int128 sum;
+    Int128 sum = 0;
     Lines rows;
     Lines columns;
     Lines diagonals;

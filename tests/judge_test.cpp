@@ -50,7 +50,7 @@ TEST_P(Judges, EveryPropertyExactly)
 {
     const JudgeCase &expected = GetParam();
     const Judgement result = judge(expected.rows);
-    EXPECT_EQ(result.sum.toString(), expected.sum);
+    EXPECT_EQ(square::decimal(result.sum), expected.sum);
     EXPECT_EQ(result.magic(), expected.magic);
     EXPECT_EQ(result.normal, expected.normal);
     EXPECT_EQ(result.pandiagonal, expected.pandiagonal);
@@ -116,9 +116,9 @@ TEST(Judge, NamesTheFirstLineThatMissesWithItsExactSum)
 {
     const Judgement result = judge({{largest, largest}, {1, 2}});
     EXPECT_EQ(result.rows.firstMiss, 2);
-    EXPECT_EQ(result.rows.missSum.toString(), "3");
+    EXPECT_EQ(square::decimal(result.rows.missSum), "3");
     EXPECT_EQ(result.columns.firstMiss, 1);
-    EXPECT_EQ(result.columns.missSum.toString(), "9223372036854775808");
+    EXPECT_EQ(square::decimal(result.columns.missSum), "9223372036854775808");
 }
 
 TEST(Judge, RefusesRowsThatDoNotFit)
@@ -131,26 +131,20 @@ TEST(Judge, RefusesRowsThatDoNotFit)
     EXPECT_THROW(SquareJudge(SquareJudge::largestJudgedOrder + 1), square::RangeCheckError);
 }
 
-TEST(Int128, SumsDividesAndPrintsBeyond64Bits)
+TEST(Int128, PrintsBeyond64Bits)
 {
-    Int128 sum;
+    Int128 sum = 0;
     for (int i = 0; i < 4; ++i)
         sum += largest;
-    EXPECT_EQ(sum.toString(), "36893488147419103228");
-    EXPECT_FALSE(sum.fitsInt64());
-    const Int128::Division half = sum.dividedBy(2);
-    EXPECT_EQ(half.quotient.toString(), "18446744073709551614");
-    EXPECT_EQ(half.remainder, 0);
-
-    Int128 negative;
+    EXPECT_EQ(square::decimal(sum), "36893488147419103228");
+    Int128 negative = 0;
     for (int i = 0; i < 3; ++i)
         negative += smallest;
-    EXPECT_EQ(negative.toString(), "-27670116110564327424");
-    const Int128::Division third = (negative + Int128(-1)).dividedBy(3);
-    EXPECT_EQ(third.quotient.toString(), "-9223372036854775808");
-    EXPECT_EQ(third.remainder, -1); // the remainder takes the dividend's sign
-    EXPECT_EQ(Int128(-7).modulo(5), 3u);
-    EXPECT_EQ((negative + Int128(27670116110564327)).toString(), "-27642445994453763097"); // a carry across the words
+    EXPECT_EQ(square::decimal(negative), "-27670116110564327424");
+    EXPECT_EQ(square::decimal(0), "0");
+    const Int128 half = Int128(1) << 126;
+    EXPECT_EQ(square::decimal(-half), "-85070591730234615865843651857942052864");
+    EXPECT_EQ(square::decimal(-half - half), "-170141183460469231731687303715884105728"); // the smallest
 }
 
 } // namespace

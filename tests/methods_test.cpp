@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "squares.h"
 
-#include <checked.h>
 #include <conversion.h>
 #include <methods.h>
 #include <order.h>
@@ -276,35 +275,6 @@ TEST(Errors, AnArrayIsJudgedAndUsedByItsOwnSize)
     expectError<RangeCheckError>([&] { M.at(1, 1); }, "Fehler bei Bereichsprüfung");
     expectError<RangeCheckError>([&] { verify(M, 0); }, "Fehler bei Bereichsprüfung");
 }
-
-#if defined(__GNUC__) || defined(__clang__)
-// The plain C++ tests stand in for the compilers' builtins where those are
-// missing (MSVC); here both exist, so they are held against each other.
-template<typename T>
-void expectPortableOverflowTestsAgree()
-{
-    using Limits = std::numeric_limits<T>;
-    const T edges[] = {Limits::min(), T(Limits::min() + 1), T(Limits::min() / 2), T(-2), T(-1), T(0), T(1), T(2),
-                       T(Limits::max() / 2), T(Limits::max() / 2 + 1), T(Limits::max() - 1), Limits::max(),
-                       T(46341), T(3037000500)};
-    for (const T a : edges) {
-        for (const T b : edges) {
-            T builtin{}, portable{};
-            EXPECT_EQ(__builtin_add_overflow(a, b, &builtin), detail::addOverflows(a, b, portable)) << a << " + " << b;
-            EXPECT_EQ(__builtin_sub_overflow(a, b, &builtin), detail::subOverflows(a, b, portable)) << a << " - " << b;
-            EXPECT_EQ(__builtin_mul_overflow(a, b, &builtin), detail::mulOverflows(a, b, portable)) << a << " * " << b;
-        }
-    }
-}
-
-TEST(Checked, PortableOverflowTestsAgreeWithTheBuiltins)
-{
-    expectPortableOverflowTestsAgree<std::int32_t>();
-    expectPortableOverflowTestsAgree<std::int64_t>();
-    expectPortableOverflowTestsAgree<std::uint32_t>();
-    expectPortableOverflowTestsAgree<std::uint64_t>();
-}
-#endif
 
 TEST(Conversion, AcceptsDecimalIntegersOnly)
 {

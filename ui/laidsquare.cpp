@@ -52,12 +52,7 @@ using Tone = LaidSquareCheck::Tone;
 
 QString number(square::Int128 value)
 {
-    return QString::fromStdString(value.toString());
-}
-
-bool reaches(square::Int128 sum, std::int64_t constant)
-{
-    return sum.fitsInt64() ? sum.toInt64() >= constant : !sum.isNegative();
+    return QString::fromStdString(square::decimal(value));
 }
 
 // Adds up the cells `cellOf(0..N−1)` gives.
@@ -76,7 +71,7 @@ LaidSquareCheck::Line lineOf(int N, std::int64_t constant, CellOf cellOf)
     if (line.sum) {
         if (full)
             line.tone = *line.sum == square::Int128(constant) ? Tone::Right : Tone::Wrong;
-        else if (reaches(*line.sum, constant))
+        else if (*line.sum >= constant)
             line.tone = Tone::Wrong;
     }
     return line;

@@ -38,7 +38,7 @@ StringGrid::Tone toneOf(LaidSquareCheck::Tone tone)
 
 QString sumText(const LaidSquareCheck::Line &line)
 {
-    return line.sum ? QString::fromStdString(line.sum->toString()) : QString();
+    return line.sum ? QString::fromStdString(square::decimal(*line.sum)) : QString();
 }
 
 QString sumNote(const QString &line, const LaidSquareCheck::Line &sums, std::int64_t constant)

@@ -253,23 +253,11 @@ PlainJudgement plainlyJudged(const Rows &rows)
     return result;
 }
 
-std::string decimal(__int128 value)
-{
-    const bool negative = value < 0;
-    unsigned __int128 magnitude = negative ? 0 - static_cast<unsigned __int128>(value) : value;
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), char('0' + int(magnitude % 10)));
-        magnitude /= 10;
-    } while (magnitude != 0);
-    return negative ? '-' + digits : digits;
-}
-
 bool sameLines(const square::Judgement::Lines &lines, std::int64_t miss, __int128 missSum)
 {
     if (miss == 0)
         return lines.allHitTheSum;
-    return !lines.allHitTheSum && lines.firstMiss == miss && lines.missSum.toString() == decimal(missSum);
+    return !lines.allHitTheSum && lines.firstMiss == miss && lines.missSum == missSum;
 }
 
 } // namespace
@@ -291,7 +279,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!rows)
         return 0;
     const PlainJudgement plain = plainlyJudged(*rows);
-    if (judgement->order != std::int64_t(rows->size()) || judgement->sum.toString() != decimal(plain.sum)
+    if (judgement->order != std::int64_t(rows->size()) || judgement->sum != plain.sum
         || !sameLines(judgement->rows, plain.rowMiss, plain.rowMissSum)
         || !sameLines(judgement->columns, plain.columnMiss, plain.columnMissSum)
         || !sameLines(judgement->diagonals, plain.diagonalMiss, plain.diagonalMissSum)
