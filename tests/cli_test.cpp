@@ -34,14 +34,18 @@ std::string readAll(int fileDescriptor)
     return text;
 }
 
-// The tool's name and `arguments`, as posix_spawn takes them.
-std::vector<char *> argvFor(const std::vector<std::string> &arguments)
+// Starts the tool with `arguments`, its standard streams as `actions` set
+// them, and returns its process id; the actions are used up.
+pid_t spawnTool(const std::vector<std::string> &arguments, posix_spawn_file_actions_t &actions)
 {
     std::vector<char *> argv{const_cast<char *>(QUORB_CLI)};
     for (const std::string &argument : arguments)
         argv.push_back(const_cast<char *>(argument.c_str()));
     argv.push_back(nullptr);
-    return argv;
+    pid_t pid = -1;
+    EXPECT_EQ(posix_spawn(&pid, QUORB_CLI, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
 }
 
 // Runs the real tool with `input` on its standard input; standard error goes
@@ -50,8 +54,6 @@ std::vector<char *> argvFor(const std::vector<std::string> &arguments)
 ToolRun runTool(const std::vector<std::string> &arguments, const std::string &input = {},
                 const char *outputPath = nullptr)
 {
-    std::vector<char *> argv = argvFor(arguments);
-
     int out[2];
     EXPECT_EQ(pipe(out), 0);
     FILE *errFile = tmpfile();
@@ -68,9 +70,7 @@ ToolRun runTool(const std::vector<std::string> &arguments, const std::string &in
     posix_spawn_file_actions_adddup2(&actions, fileno(errFile), STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
-    pid_t pid;
-    EXPECT_EQ(posix_spawn(&pid, QUORB_CLI, &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = spawnTool(arguments, actions);
     close(out[1]);
 
     ToolRun run;
@@ -400,16 +400,13 @@ TEST(Cli, VerifyReadsAFileAndNamesOneItCannotOpen)
 // child ends; the tool is cut off by a closed pipe after `bytes` of output.
 long peakKibibytes(const std::vector<std::string> &arguments, std::size_t bytes)
 {
-    std::vector<char *> argv = argvFor(arguments);
     int out[2];
     EXPECT_EQ(pipe(out), 0);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    pid_t pid;
-    EXPECT_EQ(posix_spawn(&pid, QUORB_CLI, &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = spawnTool(arguments, actions);
     close(out[1]);
     std::vector<char> buffer(1 << 20);
     std::size_t read_ = 0;
@@ -444,8 +441,6 @@ struct EndlessRun
 };
 EndlessRun judgeEndlessInput(const std::string &pattern, std::size_t bytes)
 {
-    const std::vector<std::string> arguments{"--verify", "-"}; // argv points into these
-    std::vector<char *> argv = argvFor(arguments);
     int in[2];
     EXPECT_EQ(pipe(in), 0);
     posix_spawn_file_actions_t actions;
@@ -453,9 +448,7 @@ EndlessRun judgeEndlessInput(const std::string &pattern, std::size_t bytes)
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_addclose(&actions, in[1]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid;
-    EXPECT_EQ(posix_spawn(&pid, QUORB_CLI, &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = spawnTool({"--verify", "-"}, actions);
     close(in[0]);
     signal(SIGPIPE, SIG_IGN);
     std::string chunk;
