@@ -11,16 +11,12 @@ namespace detail {
 struct ReleaseCells
 {
     std::size_t count = 0;
-    void *mapping = nullptr;
-    std::size_t mappingBytes = 0;
     void operator()(std::int32_t *cells) const;
 };
 } // namespace detail
 
-// Zero-filled storage for the cells of a square. On Linux, large buffers come
-// straight from the kernel, already zero and backed by huge pages where it
-// allows them, so neither a clearing pass nor millions of first-touch page
-// faults are paid; elsewhere calloc gives zeroed memory as it can.
+// Zero-filled storage for the cells of a square, from calloc: large buffers
+// come from the kernel already zero, so no clearing pass is paid.
 class CellBuffer
 {
 public:

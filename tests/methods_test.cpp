@@ -3,8 +3,8 @@
 
 #include <conversion.h>
 #include <methods.h>
+#include <judge.h>
 #include <order.h>
-#include <verify.h>
 
 #include <gtest/gtest.h>
 
@@ -85,13 +85,28 @@ TEST(Fill, OrderZeroWritesNothing)
     EXPECT_EQ(magicConstant(0), 0);
 }
 
+// The judge's verdict on the square in cells [1..N][1..N].
+Judgement judged(const T2DArray &M)
+{
+    const int N = M.columns() - 1;
+    SquareJudge judge(N);
+    std::vector<std::int32_t> row(std::size_t(N) + 1);
+    for (int y = 1; y <= N; ++y) {
+        for (int x = 1; x <= N; ++x)
+            row[std::size_t(x)] = M.at(x, y);
+        judge.addArrayRow(row);
+    }
+    return judge.judgement();
+}
+
 void expectMagic(int N)
 {
     T2DArray M = allocateSquare(N);
     Fuellen(N, M);
-    const Verdict verdict = verify(M, magicConstant(N));
-    EXPECT_TRUE(verdict.sumsHitConstant) << "order " << N;
-    EXPECT_TRUE(verdict.permutation) << "order " << N;
+    const Judgement judgement = judged(M);
+    EXPECT_TRUE(judgement.magic()) << "order " << N;
+    EXPECT_EQ(judgement.sum, magicConstant(N)) << "order " << N;
+    EXPECT_TRUE(judgement.normal) << "order " << N;
     for (int x = 0; x <= N; ++x)
         ASSERT_EQ(M.at(x, 0), 0) << "row 0 must stay unused, order " << N;
     for (int y = 0; y <= N; ++y)
@@ -205,20 +220,20 @@ TEST(Bordering, OppositeFrameCellsAreComplements)
     }
 }
 
-TEST(Verify, RejectsWhatIsNotMagic)
+TEST(Judged, WhatIsNotMagic)
 {
     T2DArray two = allocateSquare(2);
     Fuellen(2, two);
-    EXPECT_FALSE(verify(two, magicConstant(2)).sumsHitConstant);
-    EXPECT_TRUE(verify(two, magicConstant(2)).permutation);
+    EXPECT_FALSE(judged(two).magic());
+    EXPECT_TRUE(judged(two).normal);
 
     T2DArray five = allocateSquare(5);
     Fuellen(5, five);
     std::swap(five.at(1, 1), five.at(2, 1));
-    EXPECT_FALSE(verify(five, 65).sumsHitConstant);
-    EXPECT_TRUE(verify(five, 65).permutation);
+    EXPECT_FALSE(judged(five).magic());
+    EXPECT_TRUE(judged(five).normal);
     five.at(1, 1) = five.at(3, 3);
-    EXPECT_FALSE(verify(five, 65).permutation);
+    EXPECT_FALSE(judged(five).normal);
 }
 
 TEST(MagicConstant, Values)
@@ -265,15 +280,13 @@ TEST(Errors, IndexPastTheAllocatedLengthIsARangeCheckError)
 
 TEST(Errors, AnArrayIsJudgedAndUsedByItsOwnSize)
 {
-    expectError<RangeCheckError>([] { verify(T2DArray(6, 5), 0); }, "Fehler bei Bereichsprüfung");
     T2DArray M = allocateSquare(3);
     Fuellen(3, M);
     const T2DArray moved = std::move(M);
-    EXPECT_TRUE(verify(moved, 15).magic());
+    EXPECT_TRUE(judged(moved).magic());
     EXPECT_EQ(M.columns(), 0); // NOLINT(bugprone-use-after-move): what a moved-from array reports
     EXPECT_EQ(M.rows(), 0);
     expectError<RangeCheckError>([&] { M.at(1, 1); }, "Fehler bei Bereichsprüfung");
-    expectError<RangeCheckError>([&] { verify(M, 0); }, "Fehler bei Bereichsprüfung");
 }
 
 TEST(Conversion, AcceptsDecimalIntegersOnly)
