@@ -24,6 +24,21 @@ std::string directionString(int k)
     return D;
 }
 
+FrameSide frameSide(char letter)
+{
+    switch (letter) {
+    case 'O':
+        return FrameSide::Top;
+    case 'U':
+        return FrameSide::Bottom;
+    case 'L':
+        return FrameSide::Left;
+    case 'R':
+        return FrameSide::Right;
+    }
+    throw RangeCheckError();
+}
+
 namespace {
 
 // The first cell along a frame side whose value is not greater than 0.
@@ -70,26 +85,26 @@ void DurchSonst(int N, T2DArray &M)
         const int g = s - j;
         if (std::size_t(j) > D.size())
             throw RangeCheckError();
-        switch (D[std::size_t(j) - 1]) {
-        case 'O': {
+        switch (frameSide(D[std::size_t(j) - 1])) {
+        case FrameSide::Top: {
             const int x = firstFreeColumn(M, 1);
             M.at(x, 1) = j;
             M.at(x, N) = g;
             break;
         }
-        case 'U': {
+        case FrameSide::Bottom: {
             const int x = firstFreeColumn(M, N);
             M.at(x, N) = j;
             M.at(x, 1) = g;
             break;
         }
-        case 'L': {
+        case FrameSide::Left: {
             const int y = firstFreeRow(M, 1);
             M.at(1, y) = j;
             M.at(N, y) = g;
             break;
         }
-        case 'R': {
+        case FrameSide::Right: {
             const int y = firstFreeRow(M, N);
             M.at(N, y) = j;
             M.at(1, y) = g;

@@ -82,17 +82,17 @@ void layFrame(int N, std::vector<std::int32_t> &top, std::vector<std::int32_t> &
     int column = 2;
     int row = 2;
     for (int j = 3; j <= 2 * N - 2; ++j) {
-        switch (D[std::size_t(j) - 1]) {
-        case 'O':
+        switch (frameSide(D[std::size_t(j) - 1])) {
+        case FrameSide::Top:
             top[std::size_t(column++)] = j;
             break;
-        case 'U':
+        case FrameSide::Bottom:
             top[std::size_t(column++)] = s - j;
             break;
-        case 'L':
+        case FrameSide::Left:
             left[std::size_t(row++)] = j;
             break;
-        case 'R':
+        case FrameSide::Right:
             left[std::size_t(row++)] = s - j;
             break;
         }

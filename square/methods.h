@@ -28,6 +28,25 @@ void DurchSonst(int N, T2DArray &M);
 // The frame's letters for k = (N−2) div 4: O top, U bottom, L left, R right.
 std::string directionString(int k);
 
+// A side of the frame, as a letter of the direction string names it.
+enum class FrameSide { Top, Bottom, Left, Right };
+// The one place the letters are read; any other letter raises RangeCheckError.
+FrameSide frameSide(char letter);
+constexpr FrameSide opposite(FrameSide side)
+{
+    switch (side) {
+    case FrameSide::Top:
+        return FrameSide::Bottom;
+    case FrameSide::Bottom:
+        return FrameSide::Top;
+    case FrameSide::Left:
+        return FrameSide::Right;
+    case FrameSide::Right:
+        break;
+    }
+    return FrameSide::Left;
+}
+
 // Allocates the zero-filled array for order N and fills it with the method
 // the order's class calls for.
 T2DArray allocateSquare(int N);

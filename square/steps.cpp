@@ -168,24 +168,25 @@ void ConstructionSteps::nextBordered(Step &step)
     step.move = Move::Frame;
     step.cellCount = 2;
     step.letter = m_directions.at(std::size_t(j) - 1);
+    step.side = frameSide(step.letter);
     step.letterIndex = j;
-    switch (step.letter) {
-    case 'O':
+    switch (step.side) {
+    case FrameSide::Top:
         step.cells[0] = {m_nextColumn, 1, j};
         step.cells[1] = {m_nextColumn++, N, g};
         step.region = {1, 1, N, 1};
         break;
-    case 'U':
+    case FrameSide::Bottom:
         step.cells[0] = {m_nextColumn, N, j};
         step.cells[1] = {m_nextColumn++, 1, g};
         step.region = {1, N, N, N};
         break;
-    case 'L':
+    case FrameSide::Left:
         step.cells[0] = {1, m_nextRow, j};
         step.cells[1] = {N, m_nextRow++, g};
         step.region = {1, 1, 1, N};
         break;
-    default: // 'R'
+    case FrameSide::Right:
         step.cells[0] = {N, m_nextRow, j};
         step.cells[1] = {1, m_nextRow++, g};
         step.region = {N, 1, N, N};

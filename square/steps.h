@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "methods.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -48,6 +50,7 @@ struct Step
     Region region;       // what is being worked on: the square, a block, the inner square or a frame side
     bool inner = false;  // orders 4k+2: a step of the inner square, raised by 2N−2
     char letter = 0;     // Frame: O, U, L or R
+    FrameSide side = FrameSide::Top; // Frame: the side the letter names
     int letterIndex = 0; // Frame: j, the letter's place in the direction string, from 1
 };
 

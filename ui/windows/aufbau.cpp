@@ -268,16 +268,26 @@ QString TAufbau::describe(const Step &step) const
     case Move::Corner:
         return QStringLiteral("Ecke: %1 steht in %2.").arg(k).arg(place);
     case Move::Frame: {
-        static const char *const sides[] = {"oben", "unten", "links", "rechts"};
-        const int side = QStringLiteral("OULR").indexOf(QChar::fromLatin1(step.letter));
-        const int opposite = side ^ 1;
+        const auto sideName = [](square::FrameSide side) {
+            switch (side) {
+            case square::FrameSide::Top:
+                return QStringLiteral("oben");
+            case square::FrameSide::Bottom:
+                return QStringLiteral("unten");
+            case square::FrameSide::Left:
+                return QStringLiteral("links");
+            case square::FrameSide::Right:
+                break;
+            }
+            return QStringLiteral("rechts");
+        };
         return QStringLiteral("Rahmen, Buchstabe %1 = %2: %3 steht %4, %5 gegenüber %6.")
             .arg(step.letterIndex)
             .arg(QChar::fromLatin1(step.letter))
             .arg(step.cells[0].number)
-            .arg(QString::fromLatin1(sides[side]))
+            .arg(sideName(step.side))
             .arg(step.cells[1].number)
-            .arg(QString::fromLatin1(sides[opposite]));
+            .arg(sideName(square::opposite(step.side)));
     }
     }
     return {};
