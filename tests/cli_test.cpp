@@ -336,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
         VerifyCase{"EmptyLineInside", "1 2\n\n3 4\n", 2, "line 2: an empty line inside the square"},
         VerifyCase{"Empty", "\n \n", 2, "empty"},
         VerifyCase{"BrokenJson", "{\"rows\": [[1, 2], [3, 4]", 2, "line 1: not valid JSON"},
-        VerifyCase{"JsonWithANulAndMoreAfterIt", std::string("[[1]]\0{this is not json", 24), 2,
+        VerifyCase{"JsonWithANulAndMoreAfterIt", std::string("[[1]]\0{this is not json", 23), 2,
                    "line 1: a NUL byte (\\0) in the JSON"},
         VerifyCase{"JsonStringThatIsNotUtf8", "{\"note\": \"\xff\xfe\xc0\xaf\", \"rows\": [[1]]}", 2,
                    "not valid JSON: Invalid encoding in string."},

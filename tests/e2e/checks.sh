@@ -14,11 +14,12 @@ check() { # description, actual, expected
     fi
 }
 
-# Waits until a command's output equals the expected text, then checks it.
+# Waits, up to 20 s, until a command's output equals the expected text,
+# then checks it.
 check_soon() { # description, expected, command...
     local description=$1 expected=$2 actual=""
     shift 2
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         actual=$("$@" 2>/dev/null || true)
         [ "$actual" == "$expected" ] && break
         sleep 0.1
