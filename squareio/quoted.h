@@ -79,14 +79,17 @@ inline void append(std::string &result, const Piece &piece)
         result.append(piece.bytes);
         return;
     }
-    const auto byte = static_cast<unsigned char>(piece.bytes.front());
-    if (byte == 0) {
-        result.append("\\0");
-        return;
+    // Every byte of it: a C1 control is two bytes in UTF-8.
+    for (const char c : piece.bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == 0) {
+            result.append("\\0");
+            continue;
+        }
+        char code[5];
+        std::snprintf(code, sizeof code, "\\x%02x", byte);
+        result.append(code);
     }
-    char code[5];
-    std::snprintf(code, sizeof code, "\\x%02x", byte);
-    result.append(code);
 }
 
 } // namespace quoting

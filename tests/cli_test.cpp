@@ -344,8 +344,8 @@ INSTANTIATE_TEST_SUITE_P(
                    judgement(1, "1", "yes", "yes", "yes", true, true, true)},
         VerifyCase{"OneNumberTooManyRows", "1\n2\n", 2, "line 2: not square: rows of 1 number, but more than 1 row"},
         VerifyCase{"OneRowOfTwo", "1 2\n", 2, "line 1: not square: 1 row of 2 numbers"},
-        VerifyCase{"ControlAndC1BytesAndBrokenUtf8Escaped", "1 2\n3 x\x9b\xff\xc3ä\n", 2,
-                   "line 2, number 2: 'x\\x9b\\xff\\xc3ä' is not a number"},
+        VerifyCase{"ControlAndC1BytesAndBrokenUtf8Escaped", "1 2\n3 x\x9b\xff\xc3ä\xc2\x9b\n", 2,
+                   "line 2, number 2: 'x\\x9b\\xff\\xc3ä\\xc2\\x9b' is not a number"},
         VerifyCase{"LongNumberTextCutBetweenCharacters", "1 2\n3 äääääääääääää\n", 2,
                    "line 2, number 2: 'ääääääääää'... is not a number"}),
     [](const auto &info) { return std::string(info.param.name); });
