@@ -12,6 +12,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 # Only what the program, its tests and its printing need: Core, Gui, Widgets,
 # Test, Print Support, the Windows and offscreen platforms, the Windows style.
+# The Direct2D platform is left out: it compiles the Windows platform a second
+# time, and nothing deploys it.
 options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=ON
@@ -20,6 +22,7 @@ options=(
     -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+    -DFEATURE_direct2d=OFF
     # Debian's source leaves out the Wacom header wintab.h.
     -DFEATURE_tabletevent=OFF
     -DFEATURE_printsupport=ON -DFEATURE_testlib=ON

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages the build, the tests and the screenshots need,
 # and only those that are missing. Meant for a fresh Debian 12 machine, as root.
-# Usage: install-deps.sh [PRESET]   (windows adds the cross-compiler, Wine and NSIS)
+# Usage: install-deps.sh [PRESET...]   (fuzz adds clang; windows adds the cross-compiler, Wine and NSIS)
 set -euo pipefail
 
 packages=(
@@ -16,14 +16,18 @@ packages=(
     clang-tidy clazy
     python3
 )
-if [ "${1:-}" == fuzz ]; then
-    packages+=(clang-14 libclang-rt-14-dev)
-fi
-if [ "${1:-}" == windows ]; then
-    # Qt for Windows is built from Debian's source (dpkg-dev unpacks it);
-    # nsis makes the installer.
-    packages+=(g++-mingw-w64-x86-64-posix wine64 googletest dpkg-dev nsis)
-fi
+for preset in "$@"; do
+    case $preset in
+    fuzz)
+        packages+=(clang-14 libclang-rt-14-dev)
+        ;;
+    windows)
+        # Qt for Windows is built from Debian's source (dpkg-dev unpacks it);
+        # nsis makes the installer.
+        packages+=(g++-mingw-w64-x86-64-posix wine64 googletest dpkg-dev nsis)
+        ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "errors.h"
 #include "methods.h"
-
-#include "checked.h"
+#include "steps.h"
 
 namespace square {
 
@@ -39,78 +39,58 @@ FrameSide frameSide(char letter)
     throw RangeCheckError();
 }
 
-namespace {
-
-// The first cell along a frame side whose value is not greater than 0.
-// Only the array's bounds checking stops a scan that finds none.
-int firstFreeColumn(const T2DArray &M, int y)
+// Orders 4k+2: the square of order N − 2 raised by 2N − 2 inside, the four
+// corners 1, 2, N² − 1, N², then each frame number j from 3 to 2N − 2 with
+// its complement N² + 1 − j by the letter D[j]: O puts j on the top side, U
+// on the bottom, L on the left, R on the right, and the complement opposite.
+// The sides fill from their second cell on.
+void ConstructionSteps::DurchSonst(Step &step)
 {
-    int x = 1;
-    while (M.at(x, y) > 0)
-        ++x;
-    return x;
-}
-
-int firstFreeRow(const T2DArray &M, int x)
-{
-    int y = 1;
-    while (M.at(x, y) > 0)
-        ++y;
-    return y;
-}
-
-} // namespace
-
-void DurchSonst(int N, T2DArray &M)
-{
+    const int N = m_order;
     const int c = N - 2;
-    const int s = checkedAdd(checkedMul(N, N), 1);
-    const int k = c / 4;
-    const int raise = checkedSub(checkedMul(2, N), 2);
-
-    T2DArray T(c + 1, c + 1);
-    DurchVierFuellen(c, T);
-    for (int i = 1; i <= c; ++i) {
-        for (int j = 1; j <= c; ++j)
-            M.at(j + 1, i + 1) = checkedAdd(T.at(j, i), raise);
+    const std::int64_t innerSteps = std::int64_t(c) * c * 3 / 2;
+    const int s = N * N + 1;
+    if (m_index < innerSteps) {
+        DurchVierFuellen(step, c, 1, 2 * N - 2);
+        step.inner = true;
+        return;
     }
-
-    M.at(1, 1) = 1;
-    M.at(N, 1) = 2;
-    M.at(1, N) = s - 2;
-    M.at(N, N) = s - 1;
-
-    const std::string D = directionString(k);
-    for (int j = 3; j <= raise; ++j) {
-        const int g = s - j;
-        if (std::size_t(j) > D.size())
-            throw RangeCheckError();
-        switch (frameSide(D[std::size_t(j) - 1])) {
-        case FrameSide::Top: {
-            const int x = firstFreeColumn(M, 1);
-            M.at(x, 1) = j;
-            M.at(x, N) = g;
-            break;
-        }
-        case FrameSide::Bottom: {
-            const int x = firstFreeColumn(M, N);
-            M.at(x, N) = j;
-            M.at(x, 1) = g;
-            break;
-        }
-        case FrameSide::Left: {
-            const int y = firstFreeRow(M, 1);
-            M.at(1, y) = j;
-            M.at(N, y) = g;
-            break;
-        }
-        case FrameSide::Right: {
-            const int y = firstFreeRow(M, N);
-            M.at(N, y) = j;
-            M.at(1, y) = g;
-            break;
-        }
-        }
+    const auto frameIndex = int(m_index - innerSteps);
+    if (frameIndex < 4) {
+        const CellWrite corners[] = {{1, 1, 1}, {N, 1, 2}, {1, N, s - 2}, {N, N, s - 1}};
+        step.move = Move::Corner;
+        step.cells[0] = corners[frameIndex];
+        step.region = {step.cells[0].column, step.cells[0].row, step.cells[0].column, step.cells[0].row};
+        return;
+    }
+    const int j = frameIndex - 4 + 3;
+    const int g = s - j;
+    step.move = Move::Frame;
+    step.cellCount = 2;
+    step.letter = m_directions.at(std::size_t(j) - 1);
+    step.side = frameSide(step.letter);
+    step.letterIndex = j;
+    switch (step.side) {
+    case FrameSide::Top:
+        step.cells[0] = {m_nextColumn, 1, j};
+        step.cells[1] = {m_nextColumn++, N, g};
+        step.region = {1, 1, N, 1};
+        break;
+    case FrameSide::Bottom:
+        step.cells[0] = {m_nextColumn, N, j};
+        step.cells[1] = {m_nextColumn++, 1, g};
+        step.region = {1, N, N, N};
+        break;
+    case FrameSide::Left:
+        step.cells[0] = {1, m_nextRow, j};
+        step.cells[1] = {N, m_nextRow++, g};
+        step.region = {1, 1, 1, N};
+        break;
+    case FrameSide::Right:
+        step.cells[0] = {N, m_nextRow, j};
+        step.cells[1] = {1, m_nextRow++, g};
+        step.region = {N, 1, N, N};
+        break;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "methods.h"
 
 #include "order.h"
+#include "steps.h"
 
 namespace square {
 
@@ -13,16 +14,12 @@ T2DArray allocateSquare(int N)
 
 void Fuellen(int N, T2DArray &M)
 {
-    switch (methodFor(N)) {
-    case Method::Stepping:
-        UngeradeFuellen(N, M);
-        break;
-    case Method::Complements:
-        DurchVierFuellen(N, M);
-        break;
-    case Method::Bordering:
-        DurchSonst(N, M);
-        break;
+    ConstructionSteps steps(N);
+    for (Step step; steps.next(step);) {
+        for (int i = 0; i < step.cellCount; ++i) {
+            const CellWrite &cell = step.cells[i];
+            M.at(cell.column, cell.row) = cell.number;
+        }
     }
 }
 

@@ -54,13 +54,14 @@ struct Step
     int letterIndex = 0; // Frame: j, the letter's place in the direction string, from 1
 };
 
-// The steps that build the square of order N exactly as Fuellen does, one
-// at a time: replayed in order into an empty square, they give the same
-// square. Memory stays O(N), so any order can be streamed.
+// The steps of the classical method for order N, one at a time: replayed in
+// order into an empty square they build it, and Fuellen does just that.
+// Each method is one member, in the file named after it. Memory stays O(N),
+// so any order can be streamed.
 class ConstructionSteps
 {
 public:
-    explicit ConstructionSteps(int N); // 1 and 3..largestOrder
+    explicit ConstructionSteps(int N); // 0..largestOrder; 0 has no steps, 2 only its corners
 
     int order() const { return m_order; }
     std::int64_t count() const;
@@ -68,9 +69,9 @@ public:
     bool next(Step &step);
 
 private:
-    void nextOdd(Step &step);
-    void nextDoublyEven(Step &step, int order, int offset, int raise) const;
-    void nextBordered(Step &step);
+    void UngeradeFuellen(Step &step);                                        // stepping.cpp
+    void DurchVierFuellen(Step &step, int order, int offset, int raise) const; // complements.cpp
+    void DurchSonst(Step &step);                                             // bordering.cpp
 
     int m_order;
     std::int64_t m_index = 0; // steps handed out so far

@@ -11,34 +11,34 @@ using namespace square;
 
 namespace {
 
-void expectSameAsTheClassicalMethod(int N)
+void expectSameAsTheReplayedSteps(int N)
 {
-    T2DArray classical = allocateSquare(N);
-    Fuellen(N, classical);
+    T2DArray replayed = allocateSquare(N);
+    Fuellen(N, replayed);
     const T2DArray direct = constructSquare(N);
-    ASSERT_EQ(direct.columns(), classical.columns());
+    ASSERT_EQ(direct.columns(), replayed.columns());
     for (int y = 0; y <= N; ++y) {
         for (int x = 0; x <= N; ++x)
-            ASSERT_EQ(direct.at(x, y), classical.at(x, y)) << "order " << N << " at " << x << "," << y;
+            ASSERT_EQ(direct.at(x, y), replayed.at(x, y)) << "order " << N << " at " << x << "," << y;
     }
 }
 
-TEST(DirectConstruction, MatchesTheClassicalMethodsUpTo600)
+TEST(DirectConstruction, MatchesTheReplayedStepsUpTo600)
 {
     for (int N = 0; N <= 600; ++N)
-        expectSameAsTheClassicalMethod(N);
+        expectSameAsTheReplayedSteps(N);
 }
 
-TEST(DirectConstruction, MatchesTheClassicalMethodsForASampleUpTo5000)
+TEST(DirectConstruction, MatchesTheReplayedStepsForASampleUpTo5000)
 {
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> quarter(150, 1249);
     for (int round = 0; round < 3; ++round) {
         const int base = 4 * quarter(random);
         for (int N : {base, base + 1, base + 2})
-            expectSameAsTheClassicalMethod(N);
+            expectSameAsTheReplayedSteps(N);
     }
-    expectSameAsTheClassicalMethod(4999);
+    expectSameAsTheReplayedSteps(4999);
 }
 
 TEST(DirectConstruction, RefusesOrdersOutsideTheRange)

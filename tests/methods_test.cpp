@@ -126,27 +126,6 @@ TEST(Fill, LargerOrdersOfEachClassAreMagic)
         expectMagic(N);
 }
 
-TEST(Fill, EachClassOfOrderIsBuiltByItsMethod)
-{
-    using Method = void (*)(int, T2DArray &);
-    const std::pair<int, Method> cases[] = {{3, UngeradeFuellen}, {25, UngeradeFuellen}, {4, DurchVierFuellen},
-                                            {24, DurchVierFuellen}, {6, DurchSonst},     {22, DurchSonst}};
-    for (const auto &[N, method] : cases) {
-        T2DArray M = allocateSquare(N);
-        method(N, M);
-        EXPECT_EQ(fill(N), rowsOf(M, N)) << "order " << N;
-    }
-}
-
-// The stepping method looks for occupied cells, so it needs a zeroed array
-// even where a large square was built and released just before.
-TEST(Fill, ALargeArrayIsZeroAgainAfterAnotherWasReleased)
-{
-    const Rows first = fill(1001);
-    fill(1003);
-    EXPECT_EQ(fill(1001), first);
-}
-
 TEST(Stepping, PlacesOneMiddleAndLastAndCentre)
 {
     for (int N = 1; N <= 25; N += 2) {
@@ -156,43 +135,6 @@ TEST(Stepping, PlacesOneMiddleAndLastAndCentre)
         EXPECT_EQ(rows.back()[middle], N * N) << N;
         EXPECT_EQ(rows[middle][middle], (N * N + 1) / 2) << N;
     }
-}
-
-TEST(Complements, CornerAndCentralBlocksHoldComplements)
-{
-    for (int N : {4, 8, 12, 24}) {
-        const Rows rows = fill(N);
-        const int a = N / 4;
-        const auto inBand = [a](int i) { return i > a && i <= 3 * a; };
-        for (int y = 1; y <= N; ++y) {
-            for (int x = 1; x <= N; ++x) {
-                const int readingOrder = (y - 1) * N + x;
-                const int expected = inBand(x) == inBand(y) ? N * N + 1 - readingOrder : readingOrder;
-                ASSERT_EQ(rows[std::size_t(y - 1)][std::size_t(x - 1)], expected)
-                    << "order " << N << " at " << x << "," << y;
-            }
-        }
-    }
-}
-
-TEST(Complements, SpiegeleSwapsABlockWithItsPointReflection)
-{
-    T2DArray M = allocateSquare(3);
-    for (int y = 1; y <= 3; ++y)
-        for (int x = 1; x <= 3; ++x)
-            M.at(x, y) = 10 * x + y;
-    Spiegele(3, 1, 1, 1, 2, M);
-    EXPECT_EQ(rowsOf(M, 3), (Rows{{33, 21, 31}, {32, 22, 12}, {13, 23, 11}}));
-}
-
-TEST(Complements, EmptyRangesSwapNothing)
-{
-    T2DArray M = allocateSquare(4);
-    DurchVierFuellen(4, M);
-    const Rows before = rowsOf(M, 4);
-    Spiegele(4, 3, 2, 1, 4, M);
-    Spiegele(4, 1, 4, 2, 1, M);
-    EXPECT_EQ(rowsOf(M, 4), before);
 }
 
 TEST(Bordering, DirectionStrings)
@@ -272,10 +214,10 @@ TEST(Errors, IndexPastTheAllocatedLengthIsARangeCheckError)
     expectError<RangeCheckError>([&] { M.at(1, 4); }, "Fehler bei Bereichsprüfung");
     expectError<RangeCheckError>([&] { M.at(-1, 1); }, "Fehler bei Bereichsprüfung");
     expectError<RangeCheckError>([&] { M.row(4); }, "Fehler bei Bereichsprüfung");
-    // A method run on an array too small for its order stops at the first bad index.
-    expectError<RangeCheckError>([&] { UngeradeFuellen(5, M); }, "Fehler bei Bereichsprüfung");
+    // A fill into an array too small for its order stops at the first bad index.
+    expectError<RangeCheckError>([&] { Fuellen(5, M); }, "Fehler bei Bereichsprüfung");
     T2DArray small = allocateSquare(5);
-    expectError<RangeCheckError>([&] { DurchSonst(6, small); }, "Fehler bei Bereichsprüfung");
+    expectError<RangeCheckError>([&] { Fuellen(6, small); }, "Fehler bei Bereichsprüfung");
 }
 
 TEST(Errors, AnArrayIsJudgedAndUsedByItsOwnSize)

@@ -31,8 +31,8 @@ class WindowsTest : public ProgramWindowsTest
 private:
     // What the grid shows for order N: the constant in the header row and
     // column, the numbers right-aligned to the constant's width. The square
-    // comes from the library's direct construction, not from the classical
-    // methods the window runs.
+    // comes from the library's closed-form rows, not from the replayed steps
+    // the window runs.
     static QList<QStringList> expectedGrid(int N)
     {
         const square::T2DArray M = square::constructSquare(N);
