@@ -1,12 +1,30 @@
 // SPDX-License-Identifier: MIT
 #include "stepprinter.h"
 
+#include <steptext.h>
+
 #include <string>
+
+namespace {
+
+// Quoted as CSV fields are when they hold a comma: the lines have commas.
+std::string csvField(const std::string &text)
+{
+    std::string field = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            field += '"';
+        field += c;
+    }
+    return field + '"';
+}
+
+} // namespace
 
 void printSteps(Output &out, square::ConstructionSteps &steps, Format format)
 {
     if (format == Format::Csv)
-        out.write("step,row,column,number,move\n");
+        out.write("step,row,column,number,move,letter,block,text\n");
     else if (format == Format::Json)
         out.write("[");
     std::string line;
@@ -16,6 +34,9 @@ void printSteps(Output &out, square::ConstructionSteps &steps, Format format)
         line.clear();
         const std::string number = std::to_string(index);
         const std::string_view move = square::moveName(step.move);
+        const std::string text = stepText(steps.order(), step);
+        const std::string letter = step.letterIndex > 0 ? std::to_string(step.letterIndex) : "";
+        const std::string_view block = step.move == square::Move::Complement ? blockName(step.block) : "";
         if (format == Format::Text)
             line.append(number).append(" ").append(move);
         for (int i = 0; i < step.cellCount; ++i) {
@@ -29,17 +50,24 @@ void printSteps(Output &out, square::ConstructionSteps &steps, Format format)
                 break;
             case Format::Csv:
                 line.append(number).append(",").append(row).append(",").append(column).append(",");
-                line.append(value).append(",").append(move).append("\n");
+                line.append(value).append(",").append(move).append(",").append(letter).append(",");
+                line.append(block).append(",").append(csvField(text)).append("\n");
                 break;
             case Format::Json:
                 line.append(index == 1 && i == 0 ? "\n" : ",\n").append("{\"step\": ").append(number);
                 line.append(", \"row\": ").append(row).append(", \"column\": ").append(column);
-                line.append(", \"number\": ").append(value).append(", \"move\": \"").append(move).append("\"}");
+                line.append(", \"number\": ").append(value).append(", \"move\": \"").append(move).append("\"");
+                if (!letter.empty())
+                    line.append(", \"letter\": ").append(letter);
+                if (!block.empty())
+                    line.append(", \"block\": \"").append(block).append("\"");
+                // The lines are the program's own: no quote, backslash or control character to escape.
+                line.append(", \"text\": \"").append(text).append("\"}");
                 break;
             }
         }
         if (format == Format::Text)
-            line.append("\n");
+            line.append("\t").append(text).append("\n");
         out.write(line);
     }
     if (format == Format::Json)

@@ -7,6 +7,8 @@
 #include <steps.h>
 
 // The steps of a construction, streamed: text gives a line for each step
-// (its number, its move and each cell written as row,column=number); csv
-// and json a record for each cell written: step, row, column, number, move.
+// (its number, its move, each cell written as row,column=number, a tab and
+// the step's German line); csv and json a record for each cell written:
+// step, row, column, number, move, the frame letter's index and the block
+// where they apply, and the line.
 void printSteps(Output &out, square::ConstructionSteps &steps, Format format);

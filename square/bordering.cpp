@@ -39,7 +39,8 @@ FrameSide frameSide(char letter)
     throw RangeCheckError();
 }
 
-// Orders 4k+2: the square of order N − 2 raised by 2N − 2 inside, the four
+// Orders 4k+2: the square of order N − 2 raised by 2N − 2 inside (the
+// numbers 1..2N − 2 and their complements are left for the frame), the four
 // corners 1, 2, N² − 1, N², then each frame number j from 3 to 2N − 2 with
 // its complement N² + 1 − j by the letter D[j]: O puts j on the top side, U
 // on the bottom, L on the left, R on the right, and the complement opposite.
@@ -48,18 +49,25 @@ void ConstructionSteps::DurchSonst(Step &step)
 {
     const int N = m_order;
     const int c = N - 2;
-    const std::int64_t innerSteps = std::int64_t(c) * c * 3 / 2;
+    const std::int64_t innerSteps = std::int64_t(c) * c * 5 / 4;
     const int s = N * N + 1;
     if (m_index < innerSteps) {
         DurchVierFuellen(step, c, 1, 2 * N - 2);
-        step.inner = true;
         return;
     }
     const auto frameIndex = int(m_index - innerSteps);
     if (frameIndex < 4) {
+        // 1 and 2, the first two letters (both O), then their complements
+        // in the corners diagonally opposite.
         const CellWrite corners[] = {{1, 1, 1}, {N, 1, 2}, {1, N, s - 2}, {N, N, s - 1}};
         step.move = Move::Corner;
         step.cells[0] = corners[frameIndex];
+        step.partner = corners[3 - frameIndex];
+        if (frameIndex < 2) {
+            step.letterIndex = frameIndex + 1;
+            step.letter = m_directions.at(std::size_t(frameIndex));
+            step.side = frameSide(step.letter);
+        }
         step.region = {step.cells[0].column, step.cells[0].row, step.cells[0].column, step.cells[0].row};
         return;
     }
@@ -92,6 +100,7 @@ void ConstructionSteps::DurchSonst(Step &step)
         step.region = {N, 1, N, N};
         break;
     }
+    step.partner = step.cells[1];
 }
 
 } // namespace square

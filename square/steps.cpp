@@ -45,9 +45,9 @@ std::int64_t ConstructionSteps::count() const
     case Method::Stepping:
         return n * n;
     case Method::Complements:
-        return n * n + n * n / 2;
+        return n * n + n * n / 4;
     case Method::Bordering:
-        return (n - 2) * (n - 2) * 3 / 2 + 4 + (2 * n - 4);
+        return (n - 2) * (n - 2) * 5 / 4 + 4 + (2 * n - 4);
     }
     return 0;
 }

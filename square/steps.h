@@ -13,12 +13,11 @@ namespace square {
 enum class Move {
     Start,      // odd orders: 1 in the middle of the top row
     UpRight,    // one up and one to the right
-    OverTop,    // one up across the top edge to the bottom row, and one to the right
-    OverRight,  // one to the right across the right edge to the left column, and one up
-    Down,       // the cell up and to the right was taken: one below the last;
-                // so it always is from the top right corner
+    OverTop,    // one up and one to the right, across the top edge to the bottom row
+    OverRight,  // one up and one to the right, across the right edge to the left column
+    Down,       // the cell one up and one to the right is taken: directly below the last
     Reading,    // orders 4k: the next number in reading order
-    Complement, // orders 4k: a cell of a corner or the central block takes N²+1−x
+    Complement, // orders 4k: a cell of a corner or the central block swaps with its point reflection
     Corner,     // orders 4k+2: a corner of the frame
     Frame,      // orders 4k+2: j and N²+1−j on opposite sides of the frame, by the letter
 };
@@ -42,16 +41,37 @@ struct Region
     int bottom = 0;
 };
 
+// The block whose cells a complement step walks; each swaps with its point
+// reflection: the top-left corner block with the bottom-right one, the
+// top-right with the bottom-left, the central block's left half with its right.
+enum class Block { TopLeft, TopRight, CentreLeft };
+
 struct Step
 {
     Move move = Move::Start;
-    int cellCount = 1;   // 1, or 2 for a frame's pair
+    int cellCount = 1;  // 1, or 2 for a swap or a frame's pair
+    // What the step writes. A swap: the walked cell, then its point
+    // reflection, each with the number it holds afterwards.
     CellWrite cells[2];
-    Region region;       // what is being worked on: the square, a block, the inner square or a frame side
-    bool inner = false;  // orders 4k+2: a step of the inner square, raised by 2N−2
-    char letter = 0;     // Frame: O, U, L or R
-    FrameSide side = FrameSide::Top; // Frame: the side the letter names
-    int letterIndex = 0; // Frame: j, the letter's place in the direction string, from 1
+    Region region;      // what is being worked on: the square, a block, the inner square or a frame side
+    int raise = 0;      // orders 4k+2: 2N−2 for a step of the inner square, whose numbers it raises
+
+    // Odd orders: the number before and its cell, and the cell one up and one
+    // to the right of it, wrapped over the edges it lies beyond; for Down the
+    // number that takes it.
+    CellWrite previous;
+    CellWrite aim;
+    bool aimOverTop = false;
+    bool aimOverRight = false;
+
+    Block block = Block::TopLeft; // Complement
+
+    // Corner and Frame: the complement N²+1−j of the number j the step lays,
+    // and the cell that holds it or will.
+    CellWrite partner;
+    char letter = 0;     // Frame, and the corners 1 and 2: O, U, L or R
+    FrameSide side = FrameSide::Top; // the side the letter names
+    int letterIndex = 0; // j, the letter's place in the direction string, from 1
 };
 
 // The steps of the classical method for order N, one at a time: replayed in

@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(sentOf(line, QAccessible::ValueChanged), QVariantList({1, 2, 1}));
         QAccessibleInterface *accessible = of(line);
         QCOMPARE(accessible->role(), QAccessible::StatusBar);
-        QCOMPARE(accessible->text(QAccessible::Name), u"1 steht in der Mitte der obersten Zeile."_s);
+        QCOMPARE(accessible->text(QAccessible::Name), u"Die 1 steht in der Mitte der obersten Zeile: Zeile 1, Spalte 3."_s);
         QAccessibleValueInterface *value = accessible->valueInterface();
         QVERIFY(value);
         QCOMPARE(value->maximumValue(), QVariant(aufbau->stepCount()));

@@ -73,16 +73,18 @@ private slots:
 
         key(Qt::Key_Right);
         QCOMPARE(aufbau()->grid()->cell(3, 1).trimmed(), u"1"_s);
-        QCOMPARE(aufbau()->stepLine(), u"1 steht in der Mitte der obersten Zeile."_s);
+        QCOMPARE(aufbau()->stepLine(), u"Die 1 steht in der Mitte der obersten Zeile: Zeile 1, Spalte 3."_s);
         for (int i = 0; i < 5; ++i)
             key(Qt::Key_Right);
         QCOMPARE(aufbau()->position(), 6);
-        QCOMPARE(aufbau()->stepLine(), u"6 steht eins unter 5: das Feld rechts oben war belegt."_s);
+        QCOMPARE(aufbau()->stepLine(),
+                 u"Die 6 steht direkt unter der 5 (Zeile 3, Spalte 2), denn das Feld schräg rechts über der 5 "
+                 "(Zeile 1, Spalte 3) ist schon mit der 1 belegt."_s);
         QCOMPARE(aufbau()->findChild<QLabel *>(u"Zaehler"_s)->text(), u"Schritt 6 von 25"_s);
         key(Qt::Key_Left);
         QCOMPARE(aufbau()->position(), 5);
         QCOMPARE(aufbau()->grid()->cell(2, 3).trimmed(), QString()); // 6 taken back
-        QCOMPARE(aufbau()->stepLine(), u"5 steht eins über und eins rechts von 4."_s);
+        QCOMPARE(aufbau()->stepLine(), u"Die 5 steht schräg rechts über der 4: Zeile 2, Spalte 2."_s);
 
         key(Qt::Key_End);
         const square::T2DArray square = square::constructSquare(5);
@@ -115,7 +117,8 @@ private slots:
         QCOMPARE(aufbau()->position(), 0); // a new order starts anew
         key(Qt::Key_End);
         key(Qt::Key_Left);
-        QCOMPARE(aufbau()->stepLine(), u"Rahmen, Buchstabe 9 = O: 9 steht oben, 28 gegenüber unten."_s);
+        QCOMPARE(aufbau()->stepLine(), u"Die 9 steht oben in Spalte 5, denn Buchstabe 9 ist O; ihr Gegenstück "
+                                       "37 − 9 = 28 steht gegenüber unten in Spalte 5."_s);
         QCOMPARE(aufbau()->findChild<QLabel *>(u"Richtungen"_s)->text(),
                  u"Richtungen: OOUUULRR<b><u>[O]</u></b>L"_s);
     }

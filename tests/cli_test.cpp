@@ -169,8 +169,40 @@ TEST(Cli, StepsOfTheSteppingMethod)
 {
     const ToolRun run = runTool({"--steps", "3"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "1 start 1,2=1\n2 over-top 3,3=2\n3 over-right 2,1=3\n4 down 3,1=4\n5 up-right 2,2=5\n"
-                       "6 up-right 1,3=6\n7 down 2,3=7\n8 over-right 1,1=8\n9 over-top 3,2=9\n");
+    // The moves and cells, and after a tab the step's line.
+    std::string moves;
+    for (std::size_t line = 0; line < run.out.size();) {
+        const std::size_t end = run.out.find('\n', line);
+        moves.append(run.out, line, run.out.find('\t', line) - line).append("\n");
+        line = end + 1;
+    }
+    EXPECT_EQ(moves, "1 start 1,2=1\n2 over-top 3,3=2\n3 over-right 2,1=3\n4 down 3,1=4\n5 up-right 2,2=5\n"
+                     "6 up-right 1,3=6\n7 down 2,3=7\n8 over-right 1,1=8\n9 over-top 3,2=9\n");
+    EXPECT_NE(run.out.find("4 down 3,1=4\tDie 4 steht direkt unter der 3 (Zeile 3, Spalte 1), denn das Feld "
+                           "schräg rechts über der 3 (Zeile 1, Spalte 2) ist schon mit der 1 belegt.\n"),
+              std::string::npos);
+}
+
+// CSV and JSON give each cell its step's letter index and block where they
+// apply, and the line, quoted where it holds commas.
+TEST(Cli, StepsInCsvAndJsonCarryTheLetterTheBlockAndTheLine)
+{
+    const std::string csv = runTool({"--steps", "--format", "csv", "6"}).out;
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), "step,row,column,number,move,letter,block,text");
+    EXPECT_NE(csv.find("\n17,2,2,26,complement,,top-left,\"Inneres Quadrat, Eckblock oben links: Die 11 tauscht"),
+              std::string::npos);
+    EXPECT_NE(csv.find("\n25,6,2,3,frame,3,,\"Die 3 steht unten in Spalte 2, denn Buchstabe 3 ist U; ihr "
+                       "Gegenstück 37 − 3 = 34 steht gegenüber oben in Spalte 2.\"\n"
+                       "25,1,2,34,frame,3,,\"Die 3 steht"),
+              std::string::npos);
+
+    const std::string json = runTool({"--steps", "--format", "json", "4"}).out;
+    EXPECT_NE(json.find("{\"step\": 17, \"row\": 1, \"column\": 1, \"number\": 16, \"move\": \"complement\", "
+                        "\"block\": \"top-left\", \"text\": \"Eckblock oben links: Die 1 tauscht"),
+              std::string::npos);
+    EXPECT_NE(json.find("{\"step\": 1, \"row\": 1, \"column\": 1, \"number\": 1, \"move\": \"reading\", "
+                        "\"text\": \"Die 1 steht der Reihe nach in Zeile 1, Spalte 1.\"}"),
+              std::string::npos);
 }
 
 // The steps as csv, replayed cell by cell, give the square the tool prints.

@@ -41,7 +41,7 @@ TEST(Steps, OrderSixLaysItsFrameByTheLetters)
     std::string letters;
     int innerSteps = 0;
     for (const Step &step : stepsOf(6)) {
-        innerSteps += step.inner;
+        innerSteps += step.raise > 0;
         if (step.move == Move::Frame) {
             letters += step.letter;
             EXPECT_EQ(step.cells[0].number + step.cells[1].number, 37); // j and its complement
@@ -49,7 +49,73 @@ TEST(Steps, OrderSixLaysItsFrameByTheLetters)
     }
     // 1 and 2, corners on the top side, are the first two letters of the string.
     EXPECT_EQ("OO" + letters, "OOUUULRROL");
-    EXPECT_EQ(innerSteps, 16 + 8); // the order-4 square: reading order, then its complements
+    EXPECT_EQ(innerSteps, 16 + 4); // the order-4 square: reading order, then four swaps
+}
+
+// What a step says of the square it meets (the number before, the cell aimed
+// at and what blocks it, the partner of a swap or a frame number) holds in
+// the square replayed up to that step.
+TEST(Steps, TellTheTruthAboutTheSquareTheyMeet)
+{
+    for (const int N : {3, 4, 5, 6, 7, 8, 10, 25, 26, 99, 100}) {
+        std::vector<int> grid(std::size_t(N + 1) * std::size_t(N + 1), 0);
+        const auto at = [&](int column, int row) -> int & {
+            return grid[std::size_t(row) * std::size_t(N + 1) + std::size_t(column)];
+        };
+        std::vector<CellWrite> where(std::size_t(N) * std::size_t(N) + 1);
+        const int pairSum = N * N + 1;
+        for (const Step &step : stepsOf(N)) {
+            const CellWrite &cell = step.cells[0];
+            const std::string context = "order " + std::to_string(N) + ", number " + std::to_string(cell.number);
+            switch (step.move) {
+            case Move::UpRight:
+            case Move::OverTop:
+            case Move::OverRight:
+            case Move::Down: {
+                const CellWrite &before = where[std::size_t(cell.number - 1)];
+                EXPECT_EQ(step.previous.number, cell.number - 1) << context;
+                EXPECT_EQ(std::pair(step.previous.column, step.previous.row), std::pair(before.column, before.row))
+                    << context;
+                EXPECT_EQ(step.aim.column, before.column % N + 1) << context;
+                EXPECT_EQ(step.aim.row, before.row == 1 ? N : before.row - 1) << context;
+                EXPECT_EQ(at(step.aim.column, step.aim.row), step.aim.number) << context;
+                if (step.move == Move::Down) {
+                    EXPECT_NE(step.aim.number, 0) << context;
+                    EXPECT_EQ(std::pair(cell.column, cell.row), std::pair(before.column, before.row + 1)) << context;
+                    EXPECT_EQ(step.aimOverTop, step.aimOverRight) << context << ": beyond one edge only";
+                } else {
+                    EXPECT_EQ(std::pair(cell.column, cell.row), std::pair(step.aim.column, step.aim.row)) << context;
+                }
+                break;
+            }
+            case Move::Complement: {
+                const CellWrite &mirror = step.cells[1];
+                EXPECT_EQ(std::pair(mirror.column, mirror.row), std::pair(N + 1 - cell.column, N + 1 - cell.row))
+                    << context;
+                EXPECT_EQ(at(cell.column, cell.row), mirror.number) << context;
+                EXPECT_EQ(at(mirror.column, mirror.row), cell.number) << context;
+                EXPECT_EQ(cell.number + mirror.number, pairSum) << context;
+                break;
+            }
+            case Move::Corner:
+            case Move::Frame:
+                EXPECT_EQ(cell.number + step.partner.number, pairSum) << context;
+                break;
+            default:
+                break;
+            }
+            for (int i = 0; i < step.cellCount; ++i) {
+                at(step.cells[i].column, step.cells[i].row) = step.cells[i].number;
+                where[std::size_t(step.cells[i].number)] = step.cells[i];
+            }
+        }
+        // Corners and frame pairs name where their partner ends up.
+        for (const Step &step : stepsOf(N)) {
+            if (step.move == Move::Corner || step.move == Move::Frame) {
+                EXPECT_EQ(at(step.partner.column, step.partner.row), step.partner.number) << "order " << N;
+            }
+        }
+    }
 }
 
 TEST(Steps, OrdersWithoutAMagicSquare)

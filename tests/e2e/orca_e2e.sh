@@ -76,9 +76,9 @@ heard=$(said | wc -l)
 xdotool windowactivate --sync "$main"
 await_speech "the main window's name again" 'magisches Quadrat frame\.'
 press ctrl+b "the construction window's first line" 'Noch leer: .* statusbar\.\?'
-press Right "step 1's line" 'Inneres Quadrat .* 1 steht .* statusbar\.\?'
-press Right "step 2's line" 'Inneres Quadrat .* 2 steht .* statusbar\.\?'
-press Left "step 1's line again" 'Inneres Quadrat .* 1 steht .* statusbar\.\?'
+press Right "step 1's line" 'Inneres Quadrat: Die 11 .* statusbar\.\?'
+press Right "step 2's line" 'Inneres Quadrat: Die 12 .* statusbar\.\?'
+press Left "step 1's line again" 'Inneres Quadrat: Die 11 .* statusbar\.\?'
 kill -INT "$orca_pid"
 for _ in $(seq 50); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
 
@@ -91,10 +91,13 @@ check "Up, Up and Down say the new values" \
     "$(sed -n '/^Eingabe 5 spin button\.$/,$p' <<<"$after_window" | sed -n '/^[0-9]*$/p' | paste -sd' ')" "6 7 6"
 steps=$(sed -n '/^Aufbau\.$/,$p' <<<"$spoken" | sed -n 's/ statusbar\.\?$//p')
 check "the construction window opens on its line, and each step's line is spoken" "$steps" \
-"Noch leer: 36 Schritte bauen das Quadrat der Ordnung 6.
-Inneres Quadrat der Ordnung 4, um 10 erhöht: 1 steht in Lesereihenfolge in Zeile 2, Spalte 2.
-Inneres Quadrat der Ordnung 4, um 10 erhöht: 2 steht in Lesereihenfolge in Zeile 2, Spalte 3.
-Inneres Quadrat der Ordnung 4, um 10 erhöht: 1 steht in Lesereihenfolge in Zeile 2, Spalte 2."
+"Noch leer: 32 Schritte bauen das Quadrat der Ordnung 6. Regel: Innen entsteht ein Quadrat der Ordnung 4 \
+nach der Regel für durch 4 teilbare Ordnungen, jede Zahl um 10 erhöht. So bleiben die 10 kleinsten Zahlen \
+(1 bis 10) und die 10 größten (27 bis 36) für den Rahmen. Jede Rahmenzahl j kommt an die Seite, die ihr \
+Buchstabe nennt (O oben, U unten, L links, R rechts), ihr Gegenstück 37 − j auf die gegenüberliegende Seite.
+Inneres Quadrat: Die 11 (1 + 10) steht der Reihe nach in Zeile 2, Spalte 2.
+Inneres Quadrat: Die 12 (2 + 10) steht der Reihe nach in Zeile 2, Spalte 3.
+Inneres Quadrat: Die 11 (1 + 10) steht der Reihe nach in Zeile 2, Spalte 2."
 if ((failures || stalled)); then
     echo "Orca said:"
     sed 's/^/  /' <<<"$spoken"

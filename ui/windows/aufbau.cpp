@@ -8,6 +8,7 @@
 
 #include <methods.h>
 #include <order.h>
+#include <steptext.h>
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -199,10 +200,8 @@ void TAufbau::showStep(int position)
         marks.region = QRect(QPoint(step.region.left, step.region.top), QPoint(step.region.right, step.region.bottom));
         for (int c = 0; c < step.cellCount; ++c)
             marks.written << QPoint(step.cells[c].column, step.cells[c].row);
-        if (position > 1 && square::methodFor(N) == square::Method::Stepping) {
-            const Step &before = m_steps[std::size_t(position - 2)];
-            marks.from = QPoint(before.cells[0].column, before.cells[0].row);
-        }
+        if (step.previous.number > 0)
+            marks.from = QPoint(step.previous.column, step.previous.row);
     }
     m_grid->setMarks(marks);
     m_line->showStep(stepLine(), position, stepCount());
@@ -224,73 +223,11 @@ void TAufbau::showStep(int position)
 QString TAufbau::stepLine() const
 {
     if (m_position == 0)
-        return QStringLiteral("Noch leer: %1 Schritte bauen das Quadrat der Ordnung %2.").arg(stepCount()).arg(m_order);
-    return describe(m_steps[std::size_t(m_position - 1)]);
-}
-
-QString TAufbau::describe(const Step &step) const
-{
-    const int N = m_order;
-    const int k = step.cells[0].number;
-    const QString place = QStringLiteral("Zeile %1, Spalte %2").arg(step.cells[0].row).arg(step.cells[0].column);
-    switch (step.move) {
-    case Move::Start:
-        return QStringLiteral("1 steht in der Mitte der obersten Zeile.");
-    case Move::UpRight:
-        return QStringLiteral("%1 steht eins über und eins rechts von %2.").arg(k).arg(k - 1);
-    case Move::OverTop:
-        return QStringLiteral("%1 steht eins rechts von %2, über den oberen Rand hinweg in der untersten Zeile.")
-            .arg(k)
-            .arg(k - 1);
-    case Move::OverRight:
-        return QStringLiteral("%1 steht eins über %2, über den rechten Rand hinweg in der linken Spalte.")
-            .arg(k)
-            .arg(k - 1);
-    case Move::Down:
-        return QStringLiteral("%1 steht eins unter %2: das Feld rechts oben war belegt.").arg(k).arg(k - 1);
-    case Move::Reading:
-    case Move::Complement: {
-        const int inner = step.inner ? N - 2 : N;
-        const int raise = step.inner ? 2 * N - 2 : 0;
-        const QString prefix = step.inner
-            ? QStringLiteral("Inneres Quadrat der Ordnung %1, um %2 erhöht: ").arg(inner).arg(raise)
-            : QString();
-        if (step.move == Move::Reading)
-            return prefix + QStringLiteral("%1 steht in Lesereihenfolge in %2.").arg(k - raise).arg(place);
-        const int original = inner * inner + 1 - (k - raise);
-        return prefix
-            + QStringLiteral("%1 in %2 wird zu seinem Gegenstück %3 + 1 − %1 = %4.")
-                  .arg(original)
-                  .arg(place)
-                  .arg(inner * inner)
-                  .arg(k - raise);
-    }
-    case Move::Corner:
-        return QStringLiteral("Ecke: %1 steht in %2.").arg(k).arg(place);
-    case Move::Frame: {
-        const auto sideName = [](square::FrameSide side) {
-            switch (side) {
-            case square::FrameSide::Top:
-                return QStringLiteral("oben");
-            case square::FrameSide::Bottom:
-                return QStringLiteral("unten");
-            case square::FrameSide::Left:
-                return QStringLiteral("links");
-            case square::FrameSide::Right:
-                break;
-            }
-            return QStringLiteral("rechts");
-        };
-        return QStringLiteral("Rahmen, Buchstabe %1 = %2: %3 steht %4, %5 gegenüber %6.")
-            .arg(step.letterIndex)
-            .arg(QChar::fromLatin1(step.letter))
-            .arg(step.cells[0].number)
-            .arg(sideName(step.side))
-            .arg(step.cells[1].number)
-            .arg(sideName(square::opposite(step.side)));
-    }
-    }
-    return {};
+        return QStringLiteral("Noch leer: %1 Schritte bauen das Quadrat der Ordnung %2. %3")
+            .arg(stepCount())
+            .arg(m_order)
+            .arg(QString::fromStdString(ruleText(m_order)));
+    return QString::fromStdString(stepText(m_order, m_steps[std::size_t(m_position - 1)]));
 }
 
 // The grid takes what the window leaves it, centred, its cells square.

@@ -47,7 +47,6 @@ private:
     QToolButton *addButton(const QString &text, const QString &name, const QKeySequence &key);
     void showStep(int position);
     void fitCellsToWindow();
-    QString describe(const square::Step &step) const;
 
     int m_order = 0;
     std::vector<square::Step> m_steps;

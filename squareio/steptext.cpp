@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: MIT
+#include "steptext.h"
+
+#include <methods.h>
+#include <order.h>
+
+using square::Block;
+using square::CellWrite;
+using square::FrameSide;
+using square::Move;
+using square::Step;
+
+namespace {
+
+std::string n(std::int64_t number)
+{
+    return std::to_string(number);
+}
+
+std::string place(int row, int column)
+{
+    return "Zeile " + n(row) + ", Spalte " + n(column);
+}
+
+std::string place(const CellWrite &cell)
+{
+    return place(cell.row, cell.column);
+}
+
+std::string sideName(FrameSide side)
+{
+    switch (side) {
+    case FrameSide::Top:
+        return "oben";
+    case FrameSide::Bottom:
+        return "unten";
+    case FrameSide::Left:
+        return "links";
+    case FrameSide::Right:
+        break;
+    }
+    return "rechts";
+}
+
+// Where a side's cell lies along it: a column on the top and bottom sides, a
+// row on the left and right.
+std::string alongSide(FrameSide side, const CellWrite &cell)
+{
+    if (side == FrameSide::Top || side == FrameSide::Bottom)
+        return "in Spalte " + n(cell.column);
+    return "in Zeile " + n(cell.row);
+}
+
+std::string cornerName(int order, const CellWrite &cell)
+{
+    return std::string(cell.row == 1 ? "oben" : "unten") + (cell.column == order ? " rechts" : " links");
+}
+
+std::string blockTitle(Block block)
+{
+    switch (block) {
+    case Block::TopLeft:
+        return "Eckblock oben links";
+    case Block::TopRight:
+        return "Eckblock oben rechts";
+    case Block::CentreLeft:
+        break;
+    }
+    return "Mittelblock, linke Hälfte";
+}
+
+std::string stepping(const Step &step)
+{
+    const std::string k = n(step.cells[0].number);
+    const std::string before = n(step.previous.number);
+    const std::string here = place(step.cells[0]);
+    switch (step.move) {
+    case Move::UpRight:
+        return "Die " + k + " steht schräg rechts über der " + before + ": " + here + ".";
+    case Move::OverTop:
+        return "Die " + k + " käme schräg rechts über die " + before
+            + ", also über den oberen Rand hinaus. Darum steht sie in derselben Spalte ganz unten: " + here + ".";
+    case Move::OverRight:
+        return "Die " + k + " käme schräg rechts über die " + before
+            + ", also über den rechten Rand hinaus. Darum steht sie in derselben Zeile ganz links: " + here + ".";
+    case Move::Down: {
+        const std::string blocker = n(step.aim.number);
+        // Blocked beyond an edge only from the top-right corner, so beyond both.
+        const std::string reason = step.aimOverTop
+            ? "denn schräg rechts über der " + before + " geht es über den oberen und den rechten Rand hinaus zu "
+                + place(step.aim) + ", und dort steht schon die " + blocker + "."
+            : "denn das Feld schräg rechts über der " + before + " (" + place(step.aim)
+                + ") ist schon mit der " + blocker + " belegt.";
+        return "Die " + k + " steht direkt unter der " + before + " (" + here + "), " + reason;
+    }
+    default: // Start
+        return "Die 1 steht in der Mitte der obersten Zeile: " + here + ".";
+    }
+}
+
+std::string complements(int order, const Step &step)
+{
+    const int pairSum = order * order + 1;
+    const bool inner = step.raise > 0;
+    const CellWrite &cell = step.cells[0];
+    if (step.move == Move::Reading) {
+        const std::string raised = inner ? " (" + n(cell.number - step.raise) + " + " + n(step.raise) + ")" : "";
+        return std::string(inner ? "Inneres Quadrat: " : "") + "Die " + n(cell.number) + raised
+            + " steht der Reihe nach in " + place(cell) + ".";
+    }
+    // Swapped: each of the two cells now holds what the other held.
+    const CellWrite &mirror = step.cells[1];
+    const std::string was = n(mirror.number);
+    const std::string now = n(cell.number);
+    return std::string(inner ? "Inneres Quadrat, " : "") + blockTitle(step.block) + ": Die " + was
+        + " tauscht den Platz mit der " + now + " im punktgespiegelten Feld (" + place(mirror) + "). So steht in "
+        + place(cell) + " jetzt " + n(pairSum) + " − " + was + " = " + now + " und dort " + n(pairSum) + " − "
+        + now + " = " + was + ".";
+}
+
+std::string frame(int order, const Step &step)
+{
+    const int pairSum = order * order + 1;
+    const CellWrite &cell = step.cells[0];
+    const std::string k = n(cell.number);
+    const std::string sum = n(pairSum) + " − ";
+    if (step.move == Move::Corner) {
+        const std::string corner = cornerName(order, cell);
+        if (step.letterIndex > 0)
+            return "Die " + k + " steht in der Ecke " + corner + ", denn Buchstabe " + n(step.letterIndex) + " ist "
+                + step.letter + " (" + sideName(step.side) + "). Ihr Gegenstück " + sum + k + " = "
+                + n(step.partner.number) + " kommt in die Ecke diagonal gegenüber.";
+        const std::string partner = n(step.partner.number);
+        return "Die " + k + " steht in der Ecke " + corner + ", diagonal gegenüber der " + partner
+            + ": Sie ist deren Gegenstück, " + sum + partner + " = " + k + ".";
+    }
+    const FrameSide other = square::opposite(step.side);
+    return "Die " + k + " steht " + sideName(step.side) + " " + alongSide(step.side, cell) + ", denn Buchstabe "
+        + n(step.letterIndex) + " ist " + step.letter + "; ihr Gegenstück " + sum + k + " = "
+        + n(step.partner.number) + " steht gegenüber " + sideName(other) + " " + alongSide(other, step.partner)
+        + ".";
+}
+
+} // namespace
+
+std::string ruleText(int order)
+{
+    const std::int64_t N = order;
+    switch (square::methodFor(order)) {
+    case square::Method::Stepping:
+        return "Regel: Die 1 kommt in die Mitte der obersten Zeile. Jede weitere Zahl kommt ein Feld höher und "
+               "ein Feld weiter rechts als die vorige; über einen Rand hinaus geht es auf der gegenüberliegenden "
+               "Seite weiter. Ist dieses Feld schon belegt, kommt die Zahl direkt unter die vorige.";
+    case square::Method::Complements: {
+        const std::int64_t a = N / 4;
+        return "Regel: Zuerst kommen die Zahlen 1 bis " + n(N * N) + " der Reihe nach in die Felder, Zeile für "
+            + "Zeile. Dann tauscht jede Zahl in den vier Eckblöcken (je " + n(a) + " × " + n(a)
+            + " Felder) und im Mittelblock (" + n(2 * a) + " × " + n(2 * a)
+            + " Felder) den Platz mit der Zahl im punktgespiegelten Feld. Beide ergeben zusammen " + n(N * N + 1)
+            + ": So steht dort statt jeder Zahl x ihr Gegenstück " + n(N * N + 1) + " − x.";
+    }
+    case square::Method::Bordering:
+        break;
+    }
+    const std::int64_t raise = 2 * N - 2;
+    return "Regel: Innen entsteht ein Quadrat der Ordnung " + n(N - 2)
+        + " nach der Regel für durch 4 teilbare Ordnungen, jede Zahl um " + n(raise) + " erhöht. So bleiben die "
+        + n(raise) + " kleinsten Zahlen (1 bis " + n(raise) + ") und die " + n(raise) + " größten ("
+        + n(N * N + 1 - raise) + " bis " + n(N * N) + ") für den Rahmen. Jede Rahmenzahl j kommt an die Seite, "
+        + "die ihr Buchstabe nennt (O oben, U unten, L links, R rechts), ihr Gegenstück " + n(N * N + 1)
+        + " − j auf die gegenüberliegende Seite.";
+}
+
+std::string stepText(int order, const Step &step)
+{
+    switch (step.move) {
+    case Move::Start:
+    case Move::UpRight:
+    case Move::OverTop:
+    case Move::OverRight:
+    case Move::Down:
+        return stepping(step);
+    case Move::Reading:
+    case Move::Complement:
+        return complements(order, step);
+    case Move::Corner:
+    case Move::Frame:
+        break;
+    }
+    return frame(order, step);
+}
+
+std::string_view blockName(Block block)
+{
+    switch (block) {
+    case Block::TopLeft:
+        return "top-left";
+    case Block::TopRight:
+        return "top-right";
+    case Block::CentreLeft:
+        break;
+    }
+    return "centre-left";
+}

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <steps.h>
+
+#include <string>
+#include <string_view>
+
+// The German words of a construction, as the construction window shows and
+// speaks them and quorb-cli --steps writes them for handouts. Every number
+// named is one the square shows at that step.
+
+// The method's rule for order N (1, and 3 and above), said before its first step.
+std::string ruleText(int order);
+
+// What the step does and why.
+std::string stepText(int order, const square::Step &step);
+
+// The block a complement step walks, as quorb-cli --steps names it.
+std::string_view blockName(square::Block block);

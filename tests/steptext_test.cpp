@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#include <steps.h>
+#include <steptext.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string lineOf(int order, int stepNumber)
+{
+    square::ConstructionSteps steps(order);
+    square::Step step;
+    for (int i = 0; i < stepNumber; ++i)
+        EXPECT_TRUE(steps.next(step));
+    return stepText(order, step);
+}
+
+struct Line
+{
+    int order;
+    int step;
+    std::string text;
+};
+
+// Every kind of line, each as it reads.
+TEST(StepText, EveryKindOfStep)
+{
+    const Line lines[] = {
+        {3, 1, "Die 1 steht in der Mitte der obersten Zeile: Zeile 1, Spalte 2."},
+        {3, 2,
+         "Die 2 käme schräg rechts über die 1, also über den oberen Rand hinaus. Darum steht sie in derselben "
+         "Spalte ganz unten: Zeile 3, Spalte 3."},
+        {3, 3,
+         "Die 3 käme schräg rechts über die 2, also über den rechten Rand hinaus. Darum steht sie in derselben "
+         "Zeile ganz links: Zeile 2, Spalte 1."},
+        {3, 4,
+         "Die 4 steht direkt unter der 3 (Zeile 3, Spalte 1), denn das Feld schräg rechts über der 3 "
+         "(Zeile 1, Spalte 2) ist schon mit der 1 belegt."},
+        {3, 5, "Die 5 steht schräg rechts über der 4: Zeile 2, Spalte 2."},
+        {5, 16,
+         "Die 16 steht direkt unter der 15 (Zeile 2, Spalte 5), denn schräg rechts über der 15 geht es über den "
+         "oberen und den rechten Rand hinaus zu Zeile 5, Spalte 1, und dort steht schon die 11."},
+        {4, 7, "Die 7 steht der Reihe nach in Zeile 2, Spalte 3."},
+        {4, 17,
+         "Eckblock oben links: Die 1 tauscht den Platz mit der 16 im punktgespiegelten Feld (Zeile 4, Spalte 4). "
+         "So steht in Zeile 1, Spalte 1 jetzt 17 − 1 = 16 und dort 17 − 16 = 1."},
+        {4, 18,
+         "Eckblock oben rechts: Die 4 tauscht den Platz mit der 13 im punktgespiegelten Feld (Zeile 4, Spalte 1). "
+         "So steht in Zeile 1, Spalte 4 jetzt 17 − 4 = 13 und dort 17 − 13 = 4."},
+        {4, 19,
+         "Mittelblock, linke Hälfte: Die 6 tauscht den Platz mit der 11 im punktgespiegelten Feld "
+         "(Zeile 3, Spalte 3). So steht in Zeile 2, Spalte 2 jetzt 17 − 6 = 11 und dort 17 − 11 = 6."},
+        {6, 1, "Inneres Quadrat: Die 11 (1 + 10) steht der Reihe nach in Zeile 2, Spalte 2."},
+        {6, 17,
+         "Inneres Quadrat, Eckblock oben links: Die 11 tauscht den Platz mit der 26 im punktgespiegelten Feld "
+         "(Zeile 5, Spalte 5). So steht in Zeile 2, Spalte 2 jetzt 37 − 11 = 26 und dort 37 − 26 = 11."},
+        {6, 21,
+         "Die 1 steht in der Ecke oben links, denn Buchstabe 1 ist O (oben). Ihr Gegenstück 37 − 1 = 36 kommt "
+         "in die Ecke diagonal gegenüber."},
+        {6, 23,
+         "Die 35 steht in der Ecke unten links, diagonal gegenüber der 2: Sie ist deren Gegenstück, "
+         "37 − 2 = 35."},
+        {6, 25,
+         "Die 3 steht unten in Spalte 2, denn Buchstabe 3 ist U; ihr Gegenstück 37 − 3 = 34 steht gegenüber "
+         "oben in Spalte 2."},
+        {6, 28,
+         "Die 6 steht links in Zeile 2, denn Buchstabe 6 ist L; ihr Gegenstück 37 − 6 = 31 steht gegenüber "
+         "rechts in Zeile 2."},
+        {6, 29,
+         "Die 7 steht rechts in Zeile 3, denn Buchstabe 7 ist R; ihr Gegenstück 37 − 7 = 30 steht gegenüber "
+         "links in Zeile 3."},
+        {10, 86,
+         "Die 4 steht oben in Spalte 3, denn Buchstabe 4 ist O; ihr Gegenstück 101 − 4 = 97 steht gegenüber "
+         "unten in Spalte 3."},
+    };
+    for (const Line &line : lines)
+        EXPECT_EQ(lineOf(line.order, line.step), line.text) << "order " << line.order << ", step " << line.step;
+}
+
+TEST(StepText, EachMethodStatesItsRule)
+{
+    EXPECT_EQ(ruleText(3),
+              "Regel: Die 1 kommt in die Mitte der obersten Zeile. Jede weitere Zahl kommt ein Feld höher und ein "
+              "Feld weiter rechts als die vorige; über einen Rand hinaus geht es auf der gegenüberliegenden Seite "
+              "weiter. Ist dieses Feld schon belegt, kommt die Zahl direkt unter die vorige.");
+    EXPECT_EQ(ruleText(8),
+              "Regel: Zuerst kommen die Zahlen 1 bis 64 der Reihe nach in die Felder, Zeile für Zeile. Dann tauscht "
+              "jede Zahl in den vier Eckblöcken (je 2 × 2 Felder) und im Mittelblock (4 × 4 Felder) den Platz mit "
+              "der Zahl im punktgespiegelten Feld. Beide ergeben zusammen 65: So steht dort statt jeder Zahl x ihr "
+              "Gegenstück 65 − x.");
+    EXPECT_EQ(ruleText(10),
+              "Regel: Innen entsteht ein Quadrat der Ordnung 8 nach der Regel für durch 4 teilbare Ordnungen, jede "
+              "Zahl um 18 erhöht. So bleiben die 18 kleinsten Zahlen (1 bis 18) und die 18 größten (83 bis 100) für "
+              "den Rahmen. Jede Rahmenzahl j kommt an die Seite, die ihr Buchstabe nennt (O oben, U unten, L links, "
+              "R rechts), ihr Gegenstück 101 − j auf die gegenüberliegende Seite.");
+}
+
+} // namespace
