@@ -79,6 +79,12 @@ for order in range(3, 26):
 for order in (5, 24, 25):
     row(f"Fill's computing half, order {order}", f"{core[f'FillComputingHalf/{order}']['real_time'] / 1000:.2f} µs")
 
+puzzles = google_benchmark("square_bench", "MakePuzzle")
+for order, level, name in ((10, 2, "schwer"), (25, 0, "leicht")):
+    made = to_ms(puzzles[f"MakePuzzle/{order}/{level}"])
+    row(f"a puzzle of order {order}, level {name}, as many blanks as it allows", f"{made:.1f} ms",
+        "a second: 1000 ms", f"{made / 1000:.3f}×", key=True)
+
 window = google_benchmark("window_bench", ".")
 row("one Fill in the window, order 25, repainted", f"{to_ms(window['FillOrder25']):.2f} ms", key=True)
 row("sweep 3 → 25 → 3 through the spin edit (44 fills)", f"{to_ms(window['SweepThroughTheSpinEdit']):.1f} ms")

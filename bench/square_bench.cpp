@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The core library: the classical methods at the window's orders, and the
-// direct construction at large orders beside its write bound, the cost of
-// allocating as many cells the same way and writing each once in order.
+// The core library: the classical methods at the window's orders, puzzles,
+// and the direct construction at large orders beside its write bound, the
+// cost of allocating as many cells the same way and writing each once in order.
 
 #include <construct.h>
 #include <conversion.h>
 #include <methods.h>
 #include <order.h>
+#include <puzzle.h>
 
 #include "runbenchmarks.h"
 
@@ -42,6 +43,18 @@ void FillComputingHalf(benchmark::State &state)
     }
 }
 BENCHMARK(FillComputingHalf)->Arg(5)->Arg(24)->Arg(25);
+
+// A puzzle with as many blanks as its level allows: what "Rätsel" and a
+// worksheet wait for. Arguments: the order and the level (0 leicht, 1 mittel, 2 schwer).
+void MakePuzzle(benchmark::State &state)
+{
+    const int N = int(state.range(0));
+    const auto level = square::PuzzleLevel(state.range(1));
+    std::uint64_t seed = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(square::makePuzzle(N, N * N, level, ++seed).cells.data());
+}
+BENCHMARK(MakePuzzle)->Args({10, 2})->Args({25, 0})->Unit(benchmark::kMillisecond);
 
 constexpr int largeOrders[] = {1001, 2000, 2002, 4001, 4000, 4002, 10001, 10000, 10002};
 

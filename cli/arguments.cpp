@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "arguments.h"
 
+#include "levelnames.h"
 #include "quoted.h"
 
 #include <order.h>
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -48,6 +51,24 @@ Format parseFormat(std::string_view text)
     throw UsageError("unknown format " + quoted(text) + "; choose text, csv or json");
 }
 
+// A count or a seed: decimal digits only, within the range.
+template<typename Number>
+Number parseNumber(std::string_view option, std::string_view text, Number largest)
+{
+    Number value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text.front() == '-' || error != std::errc() || end != text.data() + text.size() || value > largest)
+        throw UsageError(std::string(option) + ": " + quoted(text) + " is not a number from 0 to " + std::to_string(largest));
+    return value;
+}
+
+square::PuzzleLevel parseLevel(std::string_view text)
+{
+    if (const auto level = levelNamed(text))
+        return *level;
+    throw UsageError("unknown level " + quoted(text) + "; choose leicht, mittel or schwer");
+}
+
 bool isOption(std::string_view argument)
 {
     // A lone "-" is standard input; "-5" is a negative order, refused as such.
@@ -70,12 +91,13 @@ std::optional<std::string_view> optionValue(std::string_view name, std::span<con
     return std::nullopt;
 }
 
-// --check, --steps or --verify; --help and --version win over them.
+// --check, --steps, --puzzle or --verify; --help and --version win over them.
 void setMode(Arguments &result, Mode mode)
 {
-    const bool chosen = result.mode == Mode::Check || result.mode == Mode::Steps || result.mode == Mode::Verify;
+    const bool chosen = result.mode == Mode::Check || result.mode == Mode::Steps || result.mode == Mode::Puzzle
+        || result.mode == Mode::Verify;
     if (chosen && result.mode != mode)
-        throw UsageError("--check, --steps and --verify cannot be given together");
+        throw UsageError("--check, --steps, --puzzle and --verify cannot be given together");
     if (result.mode == Mode::Square)
         result.mode = mode;
 }
@@ -85,6 +107,8 @@ void setMode(Arguments &result, Mode mode)
 std::string usageText()
 {
     return "Usage: quorb-cli [--format text|csv|json] [--check | --steps] ORDER\n"
+           "       quorb-cli [--format text|csv|json] --puzzle ORDER [--blanks K]\n"
+           "                 [--level leicht|mittel|schwer] [--seed S]\n"
            "       quorb-cli [--format text|csv|json] --verify FILE\n"
            "Prints the magic square of order ORDER (1 or 3.."
         + largest
@@ -99,6 +123,15 @@ std::string usageText()
           "                   step, move, each cell written as row,column=number, and\n"
           "                   the German line that says why; csv and json give a\n"
           "                   record for each cell written\n"
+          "  --puzzle         instead of the square, a puzzle of order 3..25 with exactly\n"
+          "                   one solution: the square turned or mirrored as the seed\n"
+          "                   picks, with up to K cells blank (0 in text and csv, null\n"
+          "                   in json) that the level's deductions fill: leicht the\n"
+          "                   lines with one blank, mittel also the missing numbers,\n"
+          "                   schwer also a case split; fewer blanks, and a note, where\n"
+          "                   the level allows no more. K is 0 and S 1 by default; the\n"
+          "                   window's \"Rätsel\" and quorb --worksheet make the same\n"
+          "                   puzzle from the same order, blanks, level and seed\n"
           "  --verify FILE    judge the square in FILE (- for standard input) in the same\n"
           "                   words: rows on lines, numbers separated by blanks, tabs,\n"
           "                   commas or semicolons, or JSON as --format json writes it\n"
@@ -114,6 +147,8 @@ Arguments parseArguments(std::span<const std::string_view> arguments)
 {
     Arguments result;
     std::optional<std::string_view> order;
+    std::vector<std::string_view> puzzleOptions;
+    std::optional<std::string_view> blanksText;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -128,6 +163,17 @@ Arguments parseArguments(std::span<const std::string_view> arguments)
             setMode(result, Mode::Check);
         } else if (!optionsEnded && argument == "--steps") {
             setMode(result, Mode::Steps);
+        } else if (!optionsEnded && argument == "--puzzle") {
+            setMode(result, Mode::Puzzle);
+        } else if (const auto blanks = optionsEnded ? std::nullopt : optionValue("--blanks", arguments, i, "how many cells to leave blank")) {
+            puzzleOptions.push_back("--blanks");
+            blanksText = *blanks;
+        } else if (const auto level = optionsEnded ? std::nullopt : optionValue("--level", arguments, i, "leicht, mittel or schwer")) {
+            puzzleOptions.push_back("--level");
+            result.level = parseLevel(*level);
+        } else if (const auto seed = optionsEnded ? std::nullopt : optionValue("--seed", arguments, i, "a number from 0 to 18446744073709551615")) {
+            puzzleOptions.push_back("--seed");
+            result.seed = parseNumber<std::uint64_t>("--seed", *seed, UINT64_MAX);
         } else if (const auto path = optionsEnded ? std::nullopt : optionValue("--verify", arguments, i, "a file, or - for standard input")) {
             setMode(result, Mode::Verify);
             result.verifyPath = *path;
@@ -150,8 +196,20 @@ Arguments parseArguments(std::span<const std::string_view> arguments)
             throw UsageError("--verify needs a file, or - for standard input");
         return result;
     }
+    if (!puzzleOptions.empty() && result.mode != Mode::Puzzle)
+        throw UsageError(std::string(puzzleOptions.front()) + " belongs to --puzzle");
+    for (const std::string_view option : puzzleOptions) {
+        if (std::count(puzzleOptions.begin(), puzzleOptions.end(), option) > 1)
+            throw UsageError(std::string(option) + " is given twice");
+    }
     if (!order)
         throw UsageError("the order is missing; " + validOrders);
     result.order = parseOrder(*order);
+    if (result.mode == Mode::Puzzle) {
+        if (result.order < 3 || result.order > 25)
+            throw UsageError("a puzzle's order is 3..25, not " + quoted(*order));
+        if (blanksText)
+            result.blanks = parseNumber("--blanks", *blanksText, result.order * result.order);
+    }
     return result;
 }

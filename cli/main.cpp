@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "arguments.h"
 #include "inputerror.h"
+#include "levelnames.h"
 #include "output.h"
 #include "printer.h"
 #include "quoted.h"
@@ -77,6 +78,18 @@ int printSquareOrJudgement(const Arguments &arguments)
     return judgement.magic() ? 0 : 1;
 }
 
+int printPuzzle(const Arguments &arguments)
+{
+    const square::Puzzle puzzle = square::makePuzzle(arguments.order, arguments.blanks, arguments.level, arguments.seed);
+    Output out(stdout, "the puzzle");
+    printPuzzle(out, puzzle, arguments.format);
+    out.flush();
+    if (puzzle.blanks() < arguments.blanks)
+        std::fprintf(stderr, "quorb-cli: level %s leaves at most %d of the %d blanks asked for in this puzzle\n",
+                     std::string(levelName(arguments.level)).c_str(), puzzle.blanks(), arguments.blanks);
+    return 0;
+}
+
 int verify(const Arguments &arguments, std::int64_t &order)
 {
     std::FILE *input = stdin;
@@ -135,6 +148,8 @@ int main(int argc, char *argv[])
         }
         case Mode::Verify:
             return verify(arguments, order);
+        case Mode::Puzzle:
+            return printPuzzle(arguments);
         case Mode::Square:
         case Mode::Check:
         case Mode::Steps:

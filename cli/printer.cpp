@@ -129,27 +129,34 @@ void printAlignedRow(Output &out, std::span<const std::int32_t> cells, int width
 
 namespace {
 
-// Numbers with `separator` between them and no padding.
-void printSeparatedRow(Output &out, std::span<const std::int32_t> cells, char separator)
+// Numbers with `separator` between them and no padding; a 0 as `zero` where given.
+void printSeparatedRow(Output &out, std::span<const std::int32_t> cells, char separator, std::string_view zero = {})
 {
     constexpr std::size_t widest = 12;
     for (std::size_t x = 1; x < cells.size(); ++x) {
         char *position = out.reserve(widest);
         if (x > 1)
             *position++ = separator;
-        out.commit(std::to_chars(position, position + widest, cells[x]).ptr);
+        if (cells[x] == 0 && !zero.empty())
+            out.commit(std::copy(zero.begin(), zero.end(), position));
+        else
+            out.commit(std::to_chars(position, position + widest, cells[x]).ptr);
     }
 }
 
 } // namespace
 
-void printSquare(Output &out, const square::SquareRows &rows, Format format)
+namespace {
+
+// The rows that `writeRow(y, cells)` puts into cells[1..N], in the format.
+// A 0 is a blank (puzzles only): 0 in text and CSV, null in JSON.
+template<typename WriteRow>
+void printRows(Output &out, int N, WriteRow writeRow, Format format)
 {
-    const int N = rows.order();
     std::vector<std::int32_t> cells(std::size_t(N) + 1);
     const auto eachRow = [&](auto &&print) {
         for (int y = 1; y <= N; ++y) {
-            rows.write(y, cells);
+            writeRow(y, cells);
             print(y);
         }
     };
@@ -170,10 +177,29 @@ void printSquare(Output &out, const square::SquareRows &rows, Format format)
                   + std::to_string(square::magicConstant(N)) + ", \"rows\": [\n");
         eachRow([&](int y) {
             out.write("  [");
-            printSeparatedRow(out, cells, ',');
+            printSeparatedRow(out, cells, ',', "null");
             out.write(y < N ? "],\n" : "]\n");
         });
         out.write("]}\n");
         break;
     }
+}
+
+} // namespace
+
+void printSquare(Output &out, const square::SquareRows &rows, Format format)
+{
+    printRows(out, rows.order(), [&](int y, std::span<std::int32_t> cells) { rows.write(y, cells); }, format);
+}
+
+void printPuzzle(Output &out, const square::Puzzle &puzzle, Format format)
+{
+    const int N = puzzle.order;
+    printRows(
+        out, N,
+        [&](int y, std::span<std::int32_t> cells) {
+            const auto row = puzzle.cells.begin() + std::ptrdiff_t(y - 1) * N;
+            std::copy(row, row + N, cells.begin() + 1);
+        },
+        format);
 }

@@ -5,12 +5,16 @@
 #include "output.h"
 
 #include <construct.h>
+#include <puzzle.h>
 
 #include <cstdint>
 #include <span>
 
 // Computes and prints the square row by row: memory does not grow with N².
 void printSquare(Output &out, const square::SquareRows &rows, Format format);
+
+// A puzzle as a square is printed, each blank 0 (text, CSV) or null (JSON).
+void printPuzzle(Output &out, const square::Puzzle &puzzle, Format format);
 
 // One row of the text format, cells[1..] right-aligned in fields of `width`
 // (1 to 10) characters; cells[0] is not printed.

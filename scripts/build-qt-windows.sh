@@ -12,8 +12,6 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 # Only what the program, its tests and its printing need: Core, Gui, Widgets,
 # Test, Print Support, the Windows and offscreen platforms, the Windows style.
-# The Direct2D platform is left out: it compiles the Windows platform a second
-# time, and nothing deploys it.
 options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=ON
@@ -22,7 +20,6 @@ options=(
     -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
-    -DFEATURE_direct2d=OFF
     # Debian's source leaves out the Wacom header wintab.h.
     -DFEATURE_tabletevent=OFF
     -DFEATURE_printsupport=ON -DFEATURE_testlib=ON
@@ -64,7 +61,12 @@ cmake -S "$work/source" -B "$work/build" -G Ninja \
     -DQT_HOST_PATH=/usr \
     -DQt6HostInfo_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6HostInfo \
     "${options[@]}" >"$work/configure.log" 2>&1 || { tail -50 "$work/configure.log" >&2; exit 1; }
-cmake --build "$work/build" >"$work/build.log" 2>&1 || { tail -50 "$work/build.log" >&2; exit 1; }
+# On failure, the first failed step and its errors: the log's end is mostly
+# the warnings of the steps still running.
+cmake --build "$work/build" >"$work/build.log" 2>&1 || {
+    grep -m 3 -A 30 '^FAILED:' "$work/build.log" | grep -v 'warning:\|note:' | head -80 >&2
+    exit 1
+}
 cmake --install "$work/build" >/dev/null
 # Shipped with the DLLs: Qt's licences and Debian's record of the bundled libraries'.
 mkdir -p "$prefix/share/licenses"

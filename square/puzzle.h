@@ -2,15 +2,68 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace square {
 
-// Which cells of a square of order N a puzzle leaves blank: exactly `blanks`
-// of the N² cells (0..N², else RangeCheckError), in reading order
-// (index (row − 1)·N + column − 1), drawn from `seed` alone. The same order,
-// count and seed give the same cells on every machine and with every
-// compiler, so that a printed worksheet can be made again from its seed.
-std::vector<bool> chooseBlanks(int N, int blanks, std::uint64_t seed);
+// The rules a puzzle is solved by: every number from 1 to N² stands exactly
+// once, and every row, every column and both diagonals add up to the magic
+// constant. A puzzle is made so that these deductions alone fill it; each is
+// forced by the rules, so such a puzzle has exactly one solution.
+enum class Deduction {
+    LastGap,    // a line with one blank: the constant less the line's sum
+    OnlyNumber, // of the missing numbers, only one can complete every line through the blank
+    OnlyPlace,  // a missing number can complete the lines through only one blank
+    CaseSplit,  // every other number the blank could take leads to a contradiction
+};
+
+// What a level may use: leicht the last gaps, mittel also the missing
+// numbers, schwer also a case split of depth one.
+enum class PuzzleLevel { Easy, Medium, Hard };
+
+// The lines of a square of order N: rows 0..N−1, columns N..2N−1, then the
+// diagonal from the top left and the one from the top right.
+struct SquareLine
+{
+    enum class Kind { Row, Column, Diagonal, AntiDiagonal };
+    Kind kind = Kind::Row;
+    int index = 0; // the row or column, from 1; 0 for a diagonal
+};
+
+// One blank that the deductions can fill now, and how.
+struct Deduced
+{
+    int cell = 0;   // reading order, from 0
+    int number = 0;
+    Deduction how = Deduction::LastGap;
+    SquareLine line; // LastGap: the line with the one blank
+};
+
+// A puzzle: a square of order N in reading order, 0 where a cell is blank.
+struct Puzzle
+{
+    int order = 0;
+    std::vector<std::int32_t> cells;
+    std::vector<std::int32_t> solution;
+    int variant = 0; // which of the square's eight turns and mirrors, 0 as built
+    int blanks() const;
+};
+
+// The program's square of order N (3..25), turned or mirrored as the seed
+// picks, with up to `blanks` cells left blank: cells are tried in an order
+// drawn from the seed, and each stays blank only while the level's
+// deductions still fill the puzzle. Fewer blanks than asked mean the level
+// allows no more. The same order, blanks, level and seed give the same
+// puzzle on every machine. Anything out of range raises RangeCheckError.
+Puzzle makePuzzle(int N, int blanks, PuzzleLevel level, std::uint64_t seed);
+
+// The first blank the level's deductions can fill in `cells` (a square of
+// order N, 0 where blank), or none when they are stuck, the square is full or
+// its numbers already break the rules.
+std::optional<Deduced> nextDeduction(int N, const std::vector<std::int32_t> &cells, PuzzleLevel level);
+
+// Whether the level's deductions fill every blank.
+bool solvesByDeduction(int N, std::vector<std::int32_t> cells, PuzzleLevel level);
 
 } // namespace square

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -203,6 +205,43 @@ TEST(Cli, StepsInCsvAndJsonCarryTheLetterTheBlockAndTheLine)
     EXPECT_NE(json.find("{\"step\": 1, \"row\": 1, \"column\": 1, \"number\": 1, \"move\": \"reading\", "
                         "\"text\": \"Die 1 steht der Reihe nach in Zeile 1, Spalte 1.\"}"),
               std::string::npos);
+}
+
+// A puzzle: its blanks 0 in text and CSV and null in JSON, the same puzzle in
+// every format and for the same seed, and a note where the level stops short.
+TEST(Cli, PuzzlesInEveryFormat)
+{
+    const std::vector<std::string> puzzle = {"--puzzle", "4", "--blanks", "6", "--level", "mittel", "--seed", "11"};
+    const auto withFormat = [&](const char *format) {
+        std::vector<std::string> arguments = puzzle;
+        arguments.insert(arguments.end(), {"--format", format});
+        return runTool(arguments).out;
+    };
+    const ToolRun text = runTool(puzzle);
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.err, "");
+    std::vector<int> numbers;
+    std::istringstream words(text.out);
+    for (int number; words >> number;)
+        numbers.push_back(number);
+    ASSERT_EQ(numbers.size(), 16U);
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), 0), 6);
+    std::string csv;
+    std::string json = "{\"order\": 4, \"magicConstant\": 34, \"rows\": [\n";
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const bool first = i % 4 == 0;
+        const bool last = i % 4 == 3;
+        csv.append(std::to_string(numbers[i])).append(last ? "\n" : ",");
+        json.append(first ? "  [" : "").append(numbers[i] ? std::to_string(numbers[i]) : "null");
+        json.append(!last ? "," : i + 1 < numbers.size() ? "],\n" : "]\n");
+    }
+    EXPECT_EQ(withFormat("csv"), csv);
+    EXPECT_EQ(withFormat("json"), json + "]}\n");
+    EXPECT_EQ(runTool(puzzle).out, text.out) << "the seed alone decides";
+
+    const ToolRun tooMany = runTool({"--puzzle", "5", "--blanks", "25"});
+    EXPECT_EQ(tooMany.status, 0);
+    EXPECT_EQ(tooMany.err, "quorb-cli: level leicht leaves at most 11 of the 25 blanks asked for in this puzzle\n");
 }
 
 // The steps as csv, replayed cell by cell, give the square the tool prints.
@@ -604,7 +643,16 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArguments{{"--verify", "-", "5"}, "--verify judges a file, not an order"},
                     BadArguments{{"--check", "--verify", "-"}, "cannot be given together"},
                     BadArguments{{"--steps", "--check", "5"}, "cannot be given together"},
-                    BadArguments{{"--steps", "2"}, "no magic square of order 2"}));
+                    BadArguments{{"--steps", "2"}, "no magic square of order 2"},
+                    BadArguments{{"--puzzle", "--steps", "5"}, "cannot be given together"},
+                    BadArguments{{"--puzzle", "26"}, "a puzzle's order is 3..25, not '26'"},
+                    BadArguments{{"--puzzle", "1"}, "a puzzle's order is 3..25"},
+                    BadArguments{{"--blanks", "3", "5"}, "--blanks belongs to --puzzle"},
+                    BadArguments{{"--puzzle", "5", "--blanks", "26"}, "--blanks: '26' is not a number from 0 to 25"},
+                    BadArguments{{"--puzzle", "5", "--blanks", "-1"}, "--blanks: '-1' is not a number from 0 to 25"},
+                    BadArguments{{"--puzzle", "5", "--level", "easy"}, "unknown level 'easy'; choose leicht, mittel"},
+                    BadArguments{{"--puzzle", "5", "--seed", "x"}, "--seed: 'x' is not a number"},
+                    BadArguments{{"--puzzle", "5", "--seed", "1", "--seed=2"}, "--seed is given twice"}));
 
 // Each of the reader's limits just below, at and just above it. A long
 // string once freed RapidJSON's stack twice. Last in the file: a spawned

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <errors.h>
+#include <order.h>
 #include <puzzle.h>
 
 #include <gtest/gtest.h>
@@ -7,36 +8,167 @@
 #include <algorithm>
 #include <vector>
 
+using namespace square;
+
 namespace {
 
-TEST(ChooseBlanks, LeavesExactlyTheAskedNumberOfCellsBlank)
+// Counts the solutions of a puzzle up to `limit`, by trying every missing
+// number in every blank: nothing of the deductions, only the rules.
+class BruteForce
 {
-    for (const auto &[N, blanks] : {std::pair{3, 0}, {3, 9}, {5, 10}, {25, 300}, {25, 625}}) {
-        const auto blank = square::chooseBlanks(N, blanks, 7);
-        EXPECT_EQ(blank.size(), std::size_t(N * N)) << N;
-        EXPECT_EQ(std::count(blank.begin(), blank.end(), true), blanks) << N << ' ' << blanks;
+public:
+    BruteForce(int N, std::vector<std::int32_t> cells) : m_order(N), m_cells(std::move(cells))
+    {
+        m_used.assign(std::size_t(N * N) + 1, false);
+        for (const std::int32_t number : m_cells)
+            m_used[std::size_t(number)] = number != 0;
+        for (int cell = 0; cell < N * N; ++cell) {
+            if (m_cells[std::size_t(cell)] == 0)
+                m_blanks.push_back(cell);
+        }
+    }
+
+    int count(int limit)
+    {
+        m_limit = limit;
+        m_found = 0;
+        search(0);
+        return m_found;
+    }
+
+private:
+    // Whether the line through cells start, start+step, … can still reach the constant.
+    bool lineOpen(int start, int step) const
+    {
+        const int N = m_order;
+        std::int64_t sum = 0;
+        int gaps = 0;
+        for (int i = 0; i < N; ++i) {
+            const std::int32_t number = m_cells[std::size_t(start + i * step)];
+            sum += number;
+            gaps += number == 0;
+        }
+        const std::int64_t constant = magicConstant(N);
+        if (gaps == 0)
+            return sum == constant;
+        return sum + gaps <= constant && sum + std::int64_t(gaps) * N * N >= constant;
+    }
+
+    bool linesOpen(int cell) const
+    {
+        const int N = m_order;
+        const int row = cell / N;
+        const int column = cell % N;
+        return lineOpen(row * N, 1) && lineOpen(column, N) && (row != column || lineOpen(0, N + 1))
+            && (row + column != N - 1 || lineOpen(N - 1, N - 1));
+    }
+
+    void search(std::size_t next)
+    {
+        if (m_found >= m_limit)
+            return;
+        if (next == m_blanks.size()) {
+            ++m_found;
+            return;
+        }
+        const int cell = m_blanks[next];
+        for (int number = 1; number <= m_order * m_order; ++number) {
+            if (m_used[std::size_t(number)])
+                continue;
+            m_cells[std::size_t(cell)] = number;
+            m_used[std::size_t(number)] = true;
+            if (linesOpen(cell))
+                search(next + 1);
+            m_used[std::size_t(number)] = false;
+            m_cells[std::size_t(cell)] = 0;
+        }
+    }
+
+    int m_order;
+    std::vector<std::int32_t> m_cells;
+    std::vector<bool> m_used;
+    std::vector<int> m_blanks;
+    int m_limit = 0;
+    int m_found = 0;
+};
+
+constexpr PuzzleLevel levels[] = {PuzzleLevel::Easy, PuzzleLevel::Medium, PuzzleLevel::Hard};
+
+// As many blanks as each level allows, a hundred seeds each: every puzzle
+// keeps its square's numbers where it is not blank, and has exactly one
+// solution, counted by brute force where that is quick enough.
+TEST(Puzzle, HasExactlyOneSolution)
+{
+    for (int N = 3; N <= 8; ++N) {
+        for (const PuzzleLevel level : levels) {
+            for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+                const Puzzle puzzle = makePuzzle(N, N * N, level, seed);
+                const auto context = [&] {
+                    return "order " + std::to_string(N) + ", level " + std::to_string(int(level)) + ", seed "
+                        + std::to_string(seed);
+                };
+                for (std::size_t i = 0; i < puzzle.cells.size(); ++i)
+                    ASSERT_TRUE(puzzle.cells[i] == 0 || puzzle.cells[i] == puzzle.solution[i]) << context();
+                EXPECT_TRUE(solvesByDeduction(N, puzzle.cells, level)) << context();
+                if (N <= 5) {
+                    EXPECT_EQ(BruteForce(N, puzzle.cells).count(2), 1) << context();
+                }
+            }
+        }
     }
 }
 
-TEST(ChooseBlanks, TheSeedAloneDecides)
+// The Lo Shu square and its mirror on the diagonal share 8, 5 and 2: with
+// only those given, both solve it, the brute force finds both and the
+// deductions, which only take what is forced, do not finish.
+TEST(Puzzle, TheBruteForceSeesASecondSolution)
 {
-    EXPECT_EQ(square::chooseBlanks(5, 10, 7), square::chooseBlanks(5, 10, 7));
-    EXPECT_NE(square::chooseBlanks(5, 10, 7), square::chooseBlanks(5, 10, 8));
-    // Worksheets made on Linux and on Windows must agree: the cells of one
-    // seed are pinned here, so that a library's own distribution cannot creep in.
-    const auto blank = square::chooseBlanks(5, 10, 7);
-    std::vector<int> cells;
-    for (std::size_t i = 0; i < blank.size(); ++i) {
-        if (blank[i])
-            cells.push_back(int(i));
-    }
-    EXPECT_EQ(cells, (std::vector<int>{3, 5, 8, 9, 12, 13, 15, 17, 19, 23}));
+    const std::vector<std::int32_t> cells = {8, 0, 0, 0, 5, 0, 0, 0, 2};
+    EXPECT_EQ(BruteForce(3, cells).count(3), 2);
+    EXPECT_FALSE(solvesByDeduction(3, cells, PuzzleLevel::Hard));
 }
 
-TEST(ChooseBlanks, RefusesMoreBlanksThanCells)
+TEST(Puzzle, TheSeedDecidesTheVariantAndTheBlanks)
 {
-    for (const auto &[N, blanks] : {std::pair{3, -1}, {3, 10}, {0, 0}})
-        EXPECT_THROW(square::chooseBlanks(N, blanks, 1), square::RangeCheckError) << N << ' ' << blanks;
+    EXPECT_EQ(makePuzzle(5, 10, PuzzleLevel::Easy, 7).cells, makePuzzle(5, 10, PuzzleLevel::Easy, 7).cells);
+    std::vector<int> variants;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed)
+        variants.push_back(makePuzzle(5, 0, PuzzleLevel::Easy, seed).variant);
+    std::sort(variants.begin(), variants.end());
+    EXPECT_EQ(std::unique(variants.begin(), variants.end()) - variants.begin(), 8) << "all eight turns and mirrors";
+    // Worksheets made on Linux and on Windows must agree: one seed's puzzle is
+    // pinned here, so that a library's own distribution cannot creep in.
+    const Puzzle pinned = makePuzzle(3, 5, PuzzleLevel::Easy, 7);
+    EXPECT_EQ(pinned.cells, (std::vector<std::int32_t>{4, 0, 0, 3, 0, 7, 0, 0, 6}));
+}
+
+TEST(Puzzle, TheLevelBoundsTheBlanks)
+{
+    // The last gaps alone stop short of what a case split reaches.
+    const int easy = makePuzzle(5, 25, PuzzleLevel::Easy, 1).blanks();
+    const int hard = makePuzzle(5, 25, PuzzleLevel::Hard, 1).blanks();
+    EXPECT_LT(easy, hard);
+    EXPECT_EQ(makePuzzle(5, 3, PuzzleLevel::Hard, 1).blanks(), 3);
+}
+
+TEST(Puzzle, RefusesWhatItCannotMake)
+{
+    for (const auto &[N, blanks] : {std::pair{3, -1}, {3, 10}, {2, 0}, {26, 0}})
+        EXPECT_THROW(makePuzzle(N, blanks, PuzzleLevel::Easy, 1), RangeCheckError) << N << ' ' << blanks;
+}
+
+TEST(Deduction, NamesTheLineOfALastGap)
+{
+    std::vector<std::int32_t> cells = {8, 1, 6, 3, 5, 7, 4, 9, 0};
+    const std::optional<Deduced> next = nextDeduction(3, cells, PuzzleLevel::Easy);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->cell, 8);
+    EXPECT_EQ(next->number, 2);
+    EXPECT_EQ(next->how, Deduction::LastGap);
+    EXPECT_EQ(next->line.kind, SquareLine::Kind::Row);
+    EXPECT_EQ(next->line.index, 3);
+    cells[0] = 9; // 9 twice: no deduction from a square that breaks the rules
+    EXPECT_FALSE(nextDeduction(3, cells, PuzzleLevel::Hard));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <construct.h>
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QDir>
@@ -260,21 +261,53 @@ private slots:
     {
         openWindow(5);
         window()->findChild<QSpinBox *>(u"Luecken"_s)->setValue(10);
-        window()->findChild<QSpinBox *>(u"Startwert"_s)->setValue(7);
+        auto *seed = window()->findChild<QSpinBox *>(u"Startwert"_s);
+        seed->setValue(7);
+        window()->findChild<QComboBox *>(u"Stufe"_s)->setCurrentIndex(1);
         window()->startPuzzle();
         const LaidSquare puzzle = window()->square();
-        const LaidSquare whole = LaidSquare::constructed(5);
-        int blanks = 0;
-        for (std::size_t i = 0; i < puzzle.cells.size(); ++i) {
-            if (puzzle.cells[i])
-                QCOMPARE(puzzle.cells[i], whole.cells[i]);
-            else
-                ++blanks;
-            QCOMPARE(puzzle.solution[i], *whole.cells[i]);
-        }
-        QCOMPARE(blanks, 10);
-        QCOMPARE(puzzle, LaidSquare::puzzle(5, 10, 7));
+        QCOMPARE(puzzle, LaidSquare::puzzle(5, 10, square::PuzzleLevel::Medium, 7));
+        QCOMPARE(puzzle.blankCount(), 10);
         QCOMPARE(verdict(), u"Noch 10 Felder frei; jede Zeile, Spalte und Diagonale soll 65 ergeben."_s);
+        QVERIFY(window()->findChild<QLabel *>(u"Hinweis"_s)->isHidden());
+
+        // Pressed again, a new seed, shown, and another puzzle.
+        window()->startPuzzle();
+        QVERIFY(seed->value() != 7);
+        QCOMPARE(window()->square(),
+                 LaidSquare::puzzle(5, 10, square::PuzzleLevel::Medium, std::uint64_t(seed->value())));
+    }
+
+    void givenNumbersCannotBeTypedOver()
+    {
+        openWindow(5);
+        window()->findChild<QSpinBox *>(u"Luecken"_s)->setValue(10);
+        window()->startPuzzle();
+        const LaidSquare puzzle = window()->square();
+        int given = 0;
+        while (!puzzle.givens[std::size_t(given)])
+            ++given;
+        const int column = given % 5 + 1;
+        const int row = given / 5 + 1;
+        legeGrid()->setCurrentCell(column, row);
+        QTest::keyClicks(legeGrid(), u"9"_s);
+        QTest::keyClick(legeGrid(), Qt::Key_Return);
+        QTest::keyClick(legeGrid(), Qt::Key_Up);
+        QTest::keyClick(legeGrid(), Qt::Key_Delete);
+        QCOMPARE(window()->square(), puzzle);
+        QVERIFY(legeGrid()->cellMark(column, row).given);
+    }
+
+    void saysWhenTheLevelAllowsFewerBlanks()
+    {
+        openWindow(5);
+        window()->findChild<QSpinBox *>(u"Luecken"_s)->setValue(25);
+        window()->findChild<QComboBox *>(u"Stufe"_s)->setCurrentIndex(0);
+        window()->startPuzzle();
+        QCOMPARE(window()->square().blankCount(), 11);
+        const QLabel *note = window()->findChild<QLabel *>(u"Hinweis"_s);
+        QVERIFY(!note->isHidden());
+        QCOMPARE(note->text(), u"Auf Stufe leicht lässt dieses Quadrat höchstens 11 Lücken zu; das Rätsel hat 11."_s);
     }
 
     void savesWhatOpensAgain_data()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # quorb --worksheet without a display: two pages, read back with pdftotext
-# and rendered with pdftoppm, against the square quorb-cli prints.
+# and rendered with pdftoppm, against the puzzle quorb-cli prints.
 # Usage: worksheet_test.sh QUORB QUORB_CLI
 set -euo pipefail
 source "$(dirname "$0")/e2e/checks.sh"
@@ -10,23 +10,30 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work
 worksheet() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$quorb" --worksheet "$@"; }
-numbers() { pdftotext -layout -f "$2" -l "$2" "$1" - | grep -o '[0-9]\+' | tr '\n' ' '; }
+text() { pdftotext -layout -f "$2" -l "$2" "$1" -; }
+# The numbers of a page but those of the rule and of the sheet's code.
+numbers() { text "$@" | grep -v '^ *Jede Zahl von\|^ *Blatt' | grep -o '[0-9]\+' | tr '\n' ' ' | sed 's/ $//'; }
 
 worksheet 5 --blanks 10 --seed 7 --output "$work/sheet.pdf"
 check "two pages" "$(pdfinfo "$work/sheet.pdf" | sed -n 's/^Pages: *//p')" 2
-square=$("$cli" 5 | tr -s ' \n' ' ' | sed 's/^ //')
+puzzle=($("$cli" --puzzle 5 --blanks 10 --seed 7))
+given=$(printf '%s\n' "${puzzle[@]}" | grep -vx 0 | paste -sd' ')
 # The constant stands in the instructions above the square.
-check "page 2: the constant, then all 25 numbers in reading order" "$(numbers "$work/sheet.pdf" 2)" "65 $square"
-page1=($(numbers "$work/sheet.pdf" 1))
-check "page 1: the constant and 15 numbers" "${page1[0]} ${#page1[@]}" "65 16"
-# The 15 are the square's numbers in reading order, the blanks left out.
-matched=1
-for number in $square; do
-    if ((matched < ${#page1[@]})) && [ "$number" == "${page1[matched]}" ]; then
-        matched=$((matched + 1))
-    fi
+check "page 1: the constant, then the puzzle's 15 numbers in reading order" "$(numbers "$work/sheet.pdf" 1)" "65 $given"
+check "page 1: the rule" "$(text "$work/sheet.pdf" 1 | grep -o 'Jede Zahl von 1 bis 25 kommt genau einmal vor.')" \
+    "Jede Zahl von 1 bis 25 kommt genau einmal vor."
+code="Blatt: Ordnung 5, Stufe leicht, Startwert 7"
+check "page 1: the sheet's code" "$(text "$work/sheet.pdf" 1 | grep -o 'Blatt.*')" "$code"
+check "page 2: the same code" "$(text "$work/sheet.pdf" 2 | grep -o 'Blatt.*')" "$code"
+key=($(numbers "$work/sheet.pdf" 2))
+check "page 2: the constant and 25 numbers" "${key[0]} ${#key[@]}" "65 26"
+kept=0
+for i in "${!puzzle[@]}"; do
+    [ "${puzzle[i]}" == 0 ] || [ "${puzzle[i]}" != "${key[i + 1]}" ] || kept=$((kept + 1))
 done
-check "page 1: the square's numbers in their order" "$((matched - 1))" 15
+check "page 2: the given numbers where they stood" "$kept" 15
+check "page 2: a magic square" \
+    "$(printf '%s %s %s %s %s\n' "${key[@]:1}" | "$cli" --verify - | grep -x 'magic: yes')" "magic: yes"
 
 worksheet 5 --blanks 10 --seed 7 --output "$work/again.pdf"
 worksheet 5 --blanks 10 --seed 8 --output "$work/other.pdf"
@@ -35,6 +42,12 @@ check "the same seed, the same sheet" "$(render "$work/again.pdf")" "$(render "$
 differs=no
 [ "$(numbers "$work/other.pdf" 1)" == "$(numbers "$work/sheet.pdf" 1)" ] || differs=yes
 check "another seed, other blanks" "$differs" yes
+status=0
+message=$(worksheet 5 --blanks 20 --level schwer --output "$work/hard.pdf" 2>&1) || status=$?
+check "more blanks than the level allows: a sheet with fewer" "$status" 0
+shown=$(numbers "$work/hard.pdf" 1 | wc -w) # the constant and the given numbers
+check "more blanks than the level allows: said so" "$message" \
+    "quorb: level schwer leaves at most $((25 - (shown - 1))) of the 20 blanks asked for in this puzzle"
 
 status=0
 message=$(worksheet 5 --blanks 26 --output "$work/x.pdf" 2>&1) || status=$?

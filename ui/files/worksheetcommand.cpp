@@ -4,6 +4,7 @@
 #include "laidsquare.h"
 #include "squarefile.h"
 
+#include <levelnames.h>
 #include <order.h>
 #include <quoted.h>
 
@@ -64,7 +65,12 @@ int runWorksheetCommand(int argc, char *argv[])
          QStringLiteral("ORDER")},
         {QStringLiteral("blanks"), QStringLiteral("How many cells are left blank (0 by default)."), QStringLiteral("K"),
          QStringLiteral("0")},
-        {QStringLiteral("seed"), QStringLiteral("Chooses the blanks; the same seed gives the same sheet (1 by default)."),
+        {QStringLiteral("level"),
+         QStringLiteral("What solving takes: leicht (lines with one blank), mittel (also the missing numbers) or "
+                        "schwer (also a case split); leicht by default."),
+         QStringLiteral("LEVEL"), QStringLiteral("leicht")},
+        {QStringLiteral("seed"),
+         QStringLiteral("Chooses the turn or mirror and the blanks; the same seed gives the same sheet (1 by default)."),
          QStringLiteral("S"), QStringLiteral("1")},
         {QStringLiteral("output"), QStringLiteral("The PDF file to write."), QStringLiteral("FILE.pdf")},
     });
@@ -88,7 +94,14 @@ int runWorksheetCommand(int argc, char *argv[])
             numberOption(parser, QStringLiteral("worksheet"), LaidSquare::smallestOrder, LaidSquare::largestOrder);
         const int blanks = numberOption(parser, QStringLiteral("blanks"), 0, N * N);
         const auto seed = numberOption<std::uint64_t>(parser, QStringLiteral("seed"), 0, UINT64_MAX);
-        const LaidSquare puzzle = LaidSquare::puzzle(N, blanks, seed);
+        const QString levelText = parser.value(QStringLiteral("level"));
+        const auto level = levelNamed(levelText.toStdString());
+        if (!level)
+            throw UsageError("--level: " + quoted(levelText.toStdString()) + " is not leicht, mittel or schwer");
+        const LaidSquare puzzle = LaidSquare::puzzle(N, blanks, *level, seed);
+        if (puzzle.blankCount() < blanks)
+            std::fprintf(stderr, "quorb: level %s leaves at most %d of the %d blanks asked for in this puzzle\n",
+                         qPrintable(levelText), puzzle.blankCount(), blanks);
         try {
             writeSquareFile(parser.value(QStringLiteral("output")), SquareFormat::Pdf, puzzle, nullptr);
         } catch (const SquareWriteError &error) {
@@ -97,7 +110,7 @@ int runWorksheetCommand(int argc, char *argv[])
             return 1;
         }
     } catch (const UsageError &error) {
-        std::fprintf(stderr, "quorb: %s\nusage: quorb --worksheet ORDER [--blanks K] [--seed S] --output FILE.pdf\n",
+        std::fprintf(stderr, "quorb: %s\nusage: quorb --worksheet ORDER [--blanks K] [--level LEVEL] [--seed S] --output FILE.pdf\n",
                      error.what());
         return 2;
     }

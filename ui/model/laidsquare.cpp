@@ -29,21 +29,28 @@ LaidSquare LaidSquare::constructed(int N)
     return square;
 }
 
-LaidSquare LaidSquare::puzzle(int N, int blanks, std::uint64_t seed)
+LaidSquare LaidSquare::puzzle(int N, int blanks, square::PuzzleLevel level, std::uint64_t seed)
 {
-    LaidSquare square = constructed(N);
-    const std::vector<bool> blank = square::chooseBlanks(N, blanks, seed);
-    for (std::size_t i = 0; i < square.cells.size(); ++i) {
-        square.solution.push_back(*square.cells[i]);
-        if (blank[i])
-            square.cells[i].reset();
+    const square::Puzzle made = square::makePuzzle(N, blanks, level, seed);
+    LaidSquare square = empty(N);
+    for (std::size_t i = 0; i < made.cells.size(); ++i) {
+        if (made.cells[i] != 0)
+            square.cells[i] = made.cells[i];
+        square.givens.push_back(made.cells[i] != 0);
+        square.solution.push_back(made.solution[i]);
     }
+    square.making = Making{level, seed, blanks};
     return square;
 }
 
 bool LaidSquare::isComplete() const
 {
     return std::all_of(cells.begin(), cells.end(), [](const auto &cell) { return cell.has_value(); });
+}
+
+int LaidSquare::blankCount() const
+{
+    return int(std::count(cells.begin(), cells.end(), std::nullopt));
 }
 
 namespace {

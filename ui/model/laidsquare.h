@@ -2,6 +2,7 @@
 #pragma once
 
 #include <int128.h>
+#include <puzzle.h>
 
 #include <QString>
 
@@ -10,9 +11,18 @@
 #include <vector>
 
 // A square being laid by hand: its order and its cells in reading order,
-// each a number or blank; a puzzle keeps the square it was made from.
+// each a number or blank; a puzzle keeps the square it was made from, which
+// cells were given, and what it was made with.
 struct LaidSquare
 {
+    struct Making
+    {
+        square::PuzzleLevel level = square::PuzzleLevel::Easy;
+        std::uint64_t seed = 0;
+        int blanksAsked = 0;
+        bool operator==(const Making &) const = default;
+    };
+
     // The orders the windows show and lay.
     static constexpr int smallestOrder = 3;
     static constexpr int largestOrder = 25;
@@ -20,15 +30,20 @@ struct LaidSquare
     int order = 0;
     std::vector<std::optional<std::int64_t>> cells;
     std::vector<std::int64_t> solution; // empty unless a puzzle
+    std::vector<bool> givens;           // a puzzle's cells that were not blank, in reading order
+    std::optional<Making> making;       // a puzzle's level, seed and blanks asked for
 
     static LaidSquare empty(int N);
-    // The program's square of order N with `blanks` cells left blank, chosen by the seed.
-    static LaidSquare puzzle(int N, int blanks, std::uint64_t seed);
+    // The puzzle of order N the core makes from the level and the seed (its
+    // one solution kept), with up to `blanks` blanks.
+    static LaidSquare puzzle(int N, int blanks, square::PuzzleLevel level, std::uint64_t seed);
     // The program's square, whole.
     static LaidSquare constructed(int N);
     std::optional<std::int64_t> &at(int column, int row) { return cells[index(column, row)]; } // from 1
     std::optional<std::int64_t> at(int column, int row) const { return cells[index(column, row)]; }
     bool isComplete() const;
+    bool isGiven(int column, int row) const { return !givens.empty() && givens[index(column, row)]; }
+    int blankCount() const;
     bool operator==(const LaidSquare &) const = default;
 
 private:

@@ -171,6 +171,11 @@ bool StringGrid::focusNextPrevChild(bool next)
     return m_editable ? false : QWidget::focusNextPrevChild(next);
 }
 
+bool StringGrid::canType(QPoint cell) const
+{
+    return !isFixed(cell.x(), cell.y()) && !m_cellMarks.value(cell).given;
+}
+
 // The keys of typing; false for a key that is not one of them.
 bool StringGrid::typeKey(QKeyEvent *event)
 {
@@ -201,11 +206,11 @@ bool StringGrid::typeKey(QKeyEvent *event)
         return true;
     case Qt::Key_Delete:
         m_editing = false;
-        if (!isFixed(at.x(), at.y()))
+        if (canType(at))
             emit cellEdited(at.x(), at.y(), QString());
         return true;
     case Qt::Key_Backspace:
-        if (isFixed(at.x(), at.y()))
+        if (!canType(at))
             return true;
         if (!m_editing) {
             m_typed = cell(at.x(), at.y()).trimmed();
@@ -220,7 +225,7 @@ bool StringGrid::typeKey(QKeyEvent *event)
     const QString text = event->text();
     if (text.size() != 1 || !text.front().isDigit() || text.front().unicode() > '9' || control)
         return false;
-    if (isFixed(at.x(), at.y()))
+    if (!canType(at))
         return true;
     if (!m_editing) {
         m_typed.clear();
@@ -383,6 +388,11 @@ void StringGrid::paintEvent(QPaintEvent *)
             painter.save();
             painter.setClipRect(cell);
             painter.setPen(Qt::black);
+            if (m_cellMarks.value(QPoint(column, row)).given) {
+                QFont bold = painter.font();
+                bold.setBold(true);
+                painter.setFont(bold);
+            }
             painter.drawText(cell.adjusted(textOffset, textOffset, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
             painter.restore();
         }

@@ -81,6 +81,7 @@ public:
     {
         Tone tone = Tone::Plain;
         QString note;
+        bool given = false; // a puzzle's given number: bold, and typing leaves it as it is
     };
     void setCellMarks(const QHash<QPoint, CellMark> &marks); // replaces all
     CellMark cellMark(int column, int row) const { return m_cellMarks.value(QPoint(column, row)); }
@@ -109,6 +110,7 @@ protected:
 
 private:
     void keepCurrentCellInside();
+    bool canType(QPoint cell) const;
     void announceCurrentCell();
     bool typeKey(QKeyEvent *event);
     void finishTyping();

@@ -7,8 +7,11 @@
 #include "stringgrid.h"
 #include "windowcolours.h"
 
+#include <levelnames.h>
+
 #include <QAction>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -80,6 +83,8 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
     , m_verdict(new QLabel(this))
     , m_blanks(new QSpinBox(this))
     , m_seed(new QSpinBox(this))
+    , m_level(new QComboBox(this))
+    , m_note(new QLabel(this))
     , m_undo(new QUndoStack(this))
 {
     setObjectName(QStringLiteral("SelbstLegen"));
@@ -116,9 +121,21 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
     blanksLabel->setBuddy(m_blanks);
     auto *seedLabel = new QLabel(QStringLiteral("&Startwert:"), this);
     seedLabel->setBuddy(m_seed);
+    connect(m_seed, &QSpinBox::valueChanged, this, [this] { m_seedTyped = true; });
+    m_level->setObjectName(QStringLiteral("Stufe"));
+    for (const std::string_view name : levelNames)
+        m_level->addItem(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    m_level->setToolTip(QStringLiteral("leicht: Zeilen mit einer Lücke; mittel: auch die fehlenden Zahlen; "
+                                       "schwer: auch eine Fallunterscheidung"));
+    auto *levelLabel = new QLabel(QStringLiteral("St&ufe:"), this);
+    levelLabel->setBuddy(m_level);
+    m_note->setObjectName(QStringLiteral("Hinweis"));
+    m_note->setWordWrap(true);
+    m_note->hide();
     auto *empty = new QPushButton(QStringLiteral("&Leer"), this);
     auto *puzzle = new QPushButton(QStringLiteral("&Rätsel"), this);
-    puzzle->setToolTip(QStringLiteral("Das Quadrat des Programms, mit so vielen leeren Feldern wie unter „Lücken“, "
+    puzzle->setToolTip(QStringLiteral("Ein Rätsel mit genau einer Lösung: das Quadrat des Programms, gedreht oder "
+                                      "gespiegelt, mit bis zu so vielen leeren Feldern wie unter „Lücken“, "
                                       "ausgewählt nach dem Startwert"));
     connect(empty, &QPushButton::clicked, this, &TSelbstLegen::startEmpty);
     connect(puzzle, &QPushButton::clicked, this, &TSelbstLegen::startPuzzle);
@@ -127,6 +144,8 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
     start->addWidget(puzzle);
     start->addWidget(blanksLabel);
     start->addWidget(m_blanks);
+    start->addWidget(levelLabel);
+    start->addWidget(m_level);
     start->addWidget(seedLabel);
     start->addWidget(m_seed);
     start->addStretch(1);
@@ -170,6 +189,7 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(start);
+    layout->addWidget(m_note);
     layout->addWidget(m_gridArea, 1);
     layout->addWidget(m_verdict);
     layout->addWidget(keys);
@@ -199,14 +219,23 @@ void TSelbstLegen::lay(const LaidSquare &square, const QString &change)
 
 void TSelbstLegen::startEmpty()
 {
+    m_note->hide();
     lay(LaidSquare::empty(m_nextOrder), QStringLiteral("Leer"));
 }
 
 void TSelbstLegen::startPuzzle()
 {
     runHandler(this, [this] {
-        lay(LaidSquare::puzzle(m_nextOrder, m_blanks->value(), std::uint64_t(m_seed->value())),
-            QStringLiteral("Rätsel"));
+        if (!m_seedTyped)
+            m_seed->setValue(int(QRandomGenerator::global()->bounded(1, largestSeed + 1)));
+        m_seedTyped = false;
+        const auto level = square::PuzzleLevel(m_level->currentIndex());
+        const LaidSquare puzzle = LaidSquare::puzzle(m_nextOrder, m_blanks->value(), level, std::uint64_t(m_seed->value()));
+        m_note->setVisible(puzzle.blankCount() < m_blanks->value());
+        m_note->setText(QStringLiteral("Auf Stufe %1 lässt dieses Quadrat höchstens %2 Lücken zu; das Rätsel hat %2.")
+                            .arg(m_level->currentText())
+                            .arg(puzzle.blankCount()));
+        lay(puzzle, QStringLiteral("Rätsel"));
     });
 }
 
@@ -304,8 +333,10 @@ void TSelbstLegen::showSums()
     for (int row = 1; row <= N; ++row) {
         for (int column = 1; column <= N; ++column) {
             const QString &problem = m_check.cellProblems[std::size_t(row - 1) * N + std::size_t(column - 1)];
-            if (!problem.isEmpty())
-                marks.insert(QPoint(column, row), {StringGrid::Tone::Wrong, problem});
+            StringGrid::CellMark mark{problem.isEmpty() ? StringGrid::Tone::Plain : StringGrid::Tone::Wrong, problem,
+                                      m_square.isGiven(column, row)};
+            if (mark.given || !problem.isEmpty())
+                marks.insert(QPoint(column, row), mark);
         }
     }
     m_grid->setCellMarks(marks);

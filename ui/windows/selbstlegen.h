@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QScrollArea;
 class QSpinBox;
@@ -15,9 +16,9 @@ class StringGrid;
 // each column's and row's sum as it stands, the corner the two diagonals';
 // sums that hit the magic constant, sums that miss it and numbers that do
 // not belong are marked, and one line says what is still wrong or, once it
-// is magic, what else the square is. It starts empty, or as a puzzle: the
-// program's square with cells left blank, chosen by a seed the user sees.
-// Every change can be undone.
+// is magic, what else the square is. It starts empty, or as a puzzle with
+// exactly one solution, made from a level and a seed the user sees: its
+// given numbers are bold and cannot be typed over. Every change can be undone.
 class TSelbstLegen : public QWidget
 {
     Q_OBJECT
@@ -36,7 +37,9 @@ public:
     QUndoStack *undoStack() const { return m_undo; }
 
     void startEmpty();
-    void startPuzzle(); // with the blanks and the seed shown
+    // With the blanks, the level and the seed shown; a seed the user has not
+    // typed is drawn anew first, so that each press gives another puzzle.
+    void startPuzzle();
     void openFile(const QString &path);
 
 public slots:
@@ -63,5 +66,8 @@ private:
     QLabel *m_verdict;
     QSpinBox *m_blanks;
     QSpinBox *m_seed;
+    QComboBox *m_level;
+    QLabel *m_note; // what the last puzzle could not give
+    bool m_seedTyped = true; // the seed shown at the start is the first puzzle's
     QUndoStack *m_undo;
 };

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <puzzle.h>
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+// A puzzle level's German name, as the window, the worksheet and
+// quorb-cli --level write and read it.
+inline constexpr std::array<std::string_view, 3> levelNames = {"leicht", "mittel", "schwer"};
+
+inline std::string_view levelName(square::PuzzleLevel level)
+{
+    return levelNames[std::size_t(level)];
+}
+
+inline std::optional<square::PuzzleLevel> levelNamed(std::string_view name)
+{
+    for (std::size_t i = 0; i < levelNames.size(); ++i) {
+        if (levelNames[i] == name)
+            return square::PuzzleLevel(i);
+    }
+    return std::nullopt;
+}
