@@ -12,6 +12,7 @@
 #include <construct.h>
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -145,18 +146,27 @@ private slots:
         QTest::addColumn<QList<QPoint>>("wrong");
         QTest::addColumn<QString>("verdict");
         QTest::newRow("Lo Shu") << loShu << u"RRR RRR R"_s << QList<QPoint>()
-                                << u"Magisch: jede Zeile, Spalte und Diagonale ergibt 15. Dazu assoziativ, nicht pandiagonal."_s;
+                                << u"Magisch: jede Zeile, Spalte und Diagonale ergibt 15. Nicht pandiagonal: nicht jede Diagonale, die über den Rand "
+                                   "hinweg weiterläuft, ergibt 15. Assoziativ: je zwei Zahlen, die punktsymmetrisch zur "
+                                   "Mitte liegen, ergeben zusammen 10."_s;
         QTest::newRow("two swapped") << u"2 7 6  9 5 1  4 8 3"_s << u"RRR RWW W"_s << QList<QPoint>()
-                                     << u"Nicht magisch: Spalte 2 ergibt 20, nicht 15."_s;
+                                     << u"Nicht magisch: Spalte 2 ergibt 20, 5 zu viel; Spalte 3 ergibt 10, 5 zu wenig; "
+                                        "die Diagonale von links oben ergibt 10, 5 zu wenig."_s;
         QTest::newRow("a number twice") << u"2 7 6  9 5 1  4 3 3"_s << u"RRW RRW W"_s
-                                        << QList<QPoint>{{2, 3}, {3, 3}} << u"Nicht magisch: Zeile 3 ergibt 10, nicht 15."_s;
+                                        << QList<QPoint>{{2, 3}, {3, 3}}
+                                        << u"Nicht magisch: 3 steht doppelt; 8 fehlt; Zeile 3 ergibt 10, 5 zu wenig; Spalte 3 "
+                                           "ergibt 10, 5 zu wenig; die Diagonale von links oben ergibt 10, 5 zu wenig."_s;
         QTest::newRow("out of range") << u"2 7 6  9 5 1  4 3 10"_s << u"RRW RRW W"_s << QList<QPoint>{{3, 3}}
-                                      << u"Nicht magisch: Zeile 3 ergibt 17, nicht 15."_s;
+                                      << u"Nicht magisch: 10 liegt nicht zwischen 1 und 9; 8 fehlt; Zeile 3 ergibt 17, 2 zu viel; "
+                                         "Spalte 3 ergibt 17, 2 zu viel; die Diagonale von links oben ergibt 17, 2 zu viel."_s;
         QTest::newRow("sums without 1..9") << u"5 5 5  5 5 5  5 5 5"_s << u"RRR RRR R"_s
                                            << QList<QPoint>{{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}}
-                                           << u"Alle Summen sind 15, aber nicht jede Zahl von 1 bis 9 steht genau einmal darin."_s;
+                                           << u"Alle Summen sind 15, aber nicht jede Zahl von 1 bis 9 steht genau einmal darin: 5 steht "
+                                              "9-mal; 1, 2, 3, 4, 6, 7, 8 und 9 fehlen."_s;
         QTest::newRow("pandiagonal") << u"1 8 13 12  14 11 2 7  4 5 16 9  15 10 3 6"_s << u"RRRR RRRR R"_s << QList<QPoint>()
-                                     << u"Magisch: jede Zeile, Spalte und Diagonale ergibt 34. Dazu pandiagonal, nicht assoziativ."_s;
+                                     << u"Magisch: jede Zeile, Spalte und Diagonale ergibt 34. Pandiagonal: auch jede Diagonale, die über den Rand "
+                                   "hinweg weiterläuft, ergibt 34. Nicht assoziativ: nicht je zwei Zahlen, die "
+                                   "punktsymmetrisch zur Mitte liegen, ergeben zusammen 17."_s;
     }
 
     void marksEverySumAndSaysWhatIsWrong()
@@ -193,7 +203,8 @@ private slots:
         QCOMPARE(legeGrid()->cell(0, 1), u"16"_s);
         QCOMPARE(headerTones(), u"WRR RWR R"_s);
         QCOMPARE(wrongCells(), QList<QPoint>({{2, 1}, {3, 3}})); // 8 now stands twice
-        QCOMPARE(verdict(), u"Nicht magisch: Zeile 1 ergibt 16, nicht 15."_s);
+        QCOMPARE(verdict(), u"Nicht magisch: 8 steht doppelt; 7 fehlt; Zeile 1 ergibt 16, 1 zu viel; Spalte 2 ergibt 16, "
+                            "1 zu viel."_s);
         QCOMPARE(legeGrid()->currentCell(), QPoint(2, 2)); // Enter moved down
     }
 
@@ -206,7 +217,21 @@ private slots:
         QCOMPARE(legeGrid()->cell(0, 1), u"15"_s);
         QCOMPARE(legeGrid()->cell(1, 0), u"9"_s);
         QCOMPARE(headerTones(), u"W.. ... ."_s); // 15 with a cell still blank cannot end at 15
-        QCOMPARE(verdict(), u"Noch 7 Felder frei; jede Zeile, Spalte und Diagonale soll 15 ergeben."_s);
+        QCOMPARE(verdict(), u"Noch 7 Felder frei. Fehler: Zeile 1 ist nicht mehr auf 15 zu bringen."_s);
+    }
+
+    void aLineIsLostAsSoonAsItsBlanksCannotReachTheConstant()
+    {
+        // 64 with two blanks: they need 1 between them, and two numbers make at least 3.
+        openWindow(5);
+        type(u"25 24 15"_s);
+        QCOMPARE(headerTones().left(1), u"W"_s);
+        QCOMPARE(verdict(), u"Noch 22 Felder frei. Fehler: Zeile 1 ist nicht mehr auf 65 zu bringen."_s);
+        // 62 with two blanks leaves room for 1 and 2.
+        legeGrid()->setCurrentCell(3, 1);
+        QTest::keyClicks(legeGrid(), u"13"_s);
+        QTest::keyClick(legeGrid(), Qt::Key_Return);
+        QCOMPARE(headerTones().left(1), u"."_s);
     }
 
     void typingKeys()
@@ -310,6 +335,49 @@ private slots:
         QCOMPARE(note->text(), u"Auf Stufe leicht lässt dieses Quadrat höchstens 11 Lücken zu; das Rätsel hat 11."_s);
     }
 
+    // Following the tips, each typed with the solution's number, solves the
+    // puzzle; the last line says so.
+    void tipsLeadThroughAPuzzleToItsSolution()
+    {
+        openWindow(4);
+        window()->findChild<QSpinBox *>(u"Luecken"_s)->setValue(16);
+        window()->findChild<QComboBox *>(u"Stufe"_s)->setCurrentIndex(2);
+        window()->startPuzzle();
+        const LaidSquare puzzle = window()->square();
+        QVERIFY(puzzle.blankCount() > 4);
+        for (int blanks = puzzle.blankCount(); blanks > 0; --blanks) {
+            QTest::keyClick(legeGrid(), Qt::Key_T, Qt::ControlModifier);
+            const QPoint cell = legeGrid()->currentCell();
+            QVERIFY2(verdict().startsWith(u"Tipp: Zeile %1, Spalte %2. "_s.arg(cell.y()).arg(cell.x())),
+                     qPrintable(verdict()));
+            QCOMPARE(window()->square().at(cell.x(), cell.y()), std::nullopt);
+            const std::int64_t number = puzzle.solution[std::size_t(cell.y() - 1) * 4 + std::size_t(cell.x() - 1)];
+            QTest::keyClicks(legeGrid(), QString::number(number));
+            QTest::keyClick(legeGrid(), Qt::Key_Return);
+        }
+        QVERIFY2(verdict().startsWith(u"Gelöst! Magisch: jede Zeile, Spalte und Diagonale ergibt 34."_s),
+                 qPrintable(verdict()));
+        QTest::keyClick(legeGrid(), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(verdict().startsWith(u"Kein Tipp"_s));
+    }
+
+    void sumsCanBeHiddenWhileSolving()
+    {
+        openWindow(3);
+        type(u"8 1"_s);
+        QCOMPARE(legeGrid()->cell(0, 1), u"9"_s);
+        auto *shown = window()->findChild<QCheckBox *>(u"SummenZeigen"_s);
+        shown->setChecked(false);
+        QCOMPARE(legeGrid()->cell(0, 1), QString());
+        QCOMPARE(legeGrid()->cell(1, 0), QString());
+        QCOMPARE(legeGrid()->cell(0, 0), QString());
+        QCOMPARE(headerTones(), u"... ... ."_s);
+        type(u"6"_s); // typing goes on without them
+        QCOMPARE(legeGrid()->cell(0, 1), QString());
+        shown->setChecked(true);
+        QCOMPARE(legeGrid()->cell(0, 1), u"15"_s);
+    }
+
     void savesWhatOpensAgain_data()
     {
         QTest::addColumn<SquareFormat>("format");
@@ -351,11 +419,18 @@ private slots:
             QList<bool> magicPandiagonalAssociative;
         } squares[] = {
             {u"1 8 13 12  14 11 2 7  4 5 16 9  15 10 3 6"_s,
-             u"Magisch: jede Zeile, Spalte und Diagonale ergibt 34. Dazu pandiagonal, nicht assoziativ."_s,
+             u"Magisch: jede Zeile, Spalte und Diagonale ergibt 34. Pandiagonal: auch jede Diagonale, die über den Rand "
+                                   "hinweg weiterläuft, ergibt 34. Nicht assoziativ: nicht je zwei Zahlen, die "
+                                   "punktsymmetrisch zur Mitte liegen, ergeben zusammen 17."_s,
              {true, true, false}},
-            {loShu, u"Magisch: jede Zeile, Spalte und Diagonale ergibt 15. Dazu assoziativ, nicht pandiagonal."_s,
+            {loShu, u"Magisch: jede Zeile, Spalte und Diagonale ergibt 15. Nicht pandiagonal: nicht jede Diagonale, die über den Rand "
+                                   "hinweg weiterläuft, ergibt 15. Assoziativ: je zwei Zahlen, die punktsymmetrisch zur "
+                                   "Mitte liegen, ergeben zusammen 10."_s,
              {true, false, true}},
-            {u"2 7 6  9 5 1  4 8 3"_s, u"Nicht magisch: Spalte 2 ergibt 20, nicht 15."_s, {false, false, false}},
+            {u"2 7 6  9 5 1  4 8 3"_s,
+             u"Nicht magisch: Spalte 2 ergibt 20, 5 zu viel; Spalte 3 ergibt 10, 5 zu wenig; die Diagonale von links "
+             "oben ergibt 10, 5 zu wenig."_s,
+             {false, false, false}},
         };
         for (const auto &[rows, expectedVerdict, properties] : squares) {
             const LaidSquare square = laid(rows);

@@ -70,7 +70,9 @@ xdotool("type", "--delay", "30", "2\t7\t6\t9\t5\t1\t4\t3\t8\t")
 
 verdict = wait_for(lambda: find(app, lambda node: node.getRole() == pyatspi.ROLE_LABEL and node.description == "Urteil"))
 check("the verdict is a label", verdict is not None, True)
-magic = "Magisch: jede Zeile, Spalte und Diagonale ergibt 15. Dazu assoziativ, nicht pandiagonal."
+magic = ("Magisch: jede Zeile, Spalte und Diagonale ergibt 15. Nicht pandiagonal: nicht jede Diagonale, die über den "
+         "Rand hinweg weiterläuft, ergibt 15. Assoziativ: je zwei Zahlen, die punktsymmetrisch zur Mitte liegen, "
+         "ergeben zusammen 10.")
 check("typed by keyboard, the Lo Shu square is magic", soon(lambda: verdict.name, magic), magic)
 
 table = find(app, lambda node: node.getRole() == pyatspi.ROLE_TABLE and node.name == "Selbst gelegtes Quadrat")
@@ -83,7 +85,7 @@ check("every sum marked right, on the screen",
 
 # Tab has run on to the first cell again: the 7 beside it becomes an 8.
 xdotool("key", "Right", "8", "Return")
-changed = "Nicht magisch: Zeile 1 ergibt 16, nicht 15."
+changed = "Nicht magisch: 8 steht doppelt; 7 fehlt; Zeile 1 ergibt 16, 1 zu viel; Spalte 2 ergibt 16, 1 zu viel."
 check("one number changed, the verdict names its row", soon(lambda: verdict.name, changed), changed)
 check("its row's and its column's sums are marked wrong",
       [cells.getAccessibleAt(1, 0).description, cells.getAccessibleAt(0, 2).description],

@@ -6,9 +6,9 @@
 #include <order.h>
 #include <puzzle.h>
 
-#include <QHash>
 
 #include <algorithm>
+#include <map>
 
 LaidSquare LaidSquare::empty(int N)
 {
@@ -57,85 +57,33 @@ namespace {
 
 using Tone = LaidSquareCheck::Tone;
 
-QString number(square::Int128 value)
-{
-    return QString::fromStdString(square::decimal(value));
-}
-
-// Adds up the cells `cellOf(0..N−1)` gives.
+// Adds up the cells `cellOf(0..N−1)` gives. An open line is lost when the
+// sum its blanks still need lies outside what as many distinct numbers from
+// 1..N² can make: the smallest ones at least, the largest at most.
 template<typename CellOf>
 LaidSquareCheck::Line lineOf(int N, std::int64_t constant, CellOf cellOf)
 {
     LaidSquareCheck::Line line;
-    bool full = true;
+    int blanks = 0;
     for (int i = 0; i < N; ++i) {
-        if (const std::optional<std::int64_t> cell = cellOf(i)) {
+        if (const std::optional<std::int64_t> cell = cellOf(i))
             line.sum = line.sum.value_or(0) + square::Int128(*cell);
-        } else {
-            full = false;
-        }
+        else
+            ++blanks;
     }
-    if (line.sum) {
-        if (full)
-            line.tone = *line.sum == square::Int128(constant) ? Tone::Right : Tone::Wrong;
-        else if (*line.sum >= constant)
-            line.tone = Tone::Wrong;
+    line.full = blanks == 0;
+    if (!line.sum)
+        return line;
+    const square::Int128 need = square::Int128(constant) - *line.sum;
+    if (line.full) {
+        line.tone = need == 0 ? Tone::Right : Tone::Wrong;
+    } else {
+        const std::int64_t k = blanks;
+        const std::int64_t largest = std::int64_t(N) * N;
+        const bool reachable = need >= k * (k + 1) / 2 && need <= k * largest - k * (k - 1) / 2;
+        line.tone = reachable ? Tone::Open : Tone::Wrong;
     }
     return line;
-}
-
-QString properties(const square::Judgement &judgement)
-{
-    if (judgement.pandiagonal && judgement.associative)
-        return QStringLiteral("Dazu pandiagonal und assoziativ.");
-    if (judgement.pandiagonal)
-        return QStringLiteral("Dazu pandiagonal, nicht assoziativ.");
-    if (judgement.associative)
-        return QStringLiteral("Dazu assoziativ, nicht pandiagonal.");
-    return QStringLiteral("Weder pandiagonal noch assoziativ.");
-}
-
-QString verdictOf(const LaidSquare &laid, const LaidSquareCheck &check)
-{
-    const int N = laid.order;
-    const QString constant = QString::number(check.magicConstant);
-    const QString range = QStringLiteral("1 bis %1").arg(N * N);
-    const auto blanks = std::count(laid.cells.begin(), laid.cells.end(), std::nullopt);
-    if (blanks == std::ptrdiff_t(laid.cells.size()))
-        return QStringLiteral("Leer: trage die Zahlen %1 ein; jede Zeile, Spalte und Diagonale soll %2 ergeben.")
-            .arg(range, constant);
-    if (blanks > 0)
-        return (blanks == 1 ? QStringLiteral("Noch ein Feld frei") : QStringLiteral("Noch %1 Felder frei").arg(blanks))
-               + QStringLiteral("; jede Zeile, Spalte und Diagonale soll %1 ergeben.").arg(constant);
-
-    const auto missed = [&](const QString &line, const LaidSquareCheck::Line &sums) {
-        return QStringLiteral("Nicht magisch: %1 ergibt %2, nicht %3.").arg(line, number(*sums.sum), constant);
-    };
-    for (int i = 0; i < N; ++i) {
-        if (check.rows[i].tone != Tone::Right)
-            return missed(QStringLiteral("Zeile %1").arg(i + 1), check.rows[i]);
-    }
-    for (int i = 0; i < N; ++i) {
-        if (check.columns[i].tone != Tone::Right)
-            return missed(QStringLiteral("Spalte %1").arg(i + 1), check.columns[i]);
-    }
-    if (check.diagonal.tone != Tone::Right)
-        return missed(QStringLiteral("die Diagonale von links oben"), check.diagonal);
-    if (check.antiDiagonal.tone != Tone::Right)
-        return missed(QStringLiteral("die Diagonale von rechts oben"), check.antiDiagonal);
-
-    square::SquareJudge judge(N);
-    std::vector<std::int64_t> row(std::size_t(N), 0);
-    for (int y = 1; y <= N; ++y) {
-        for (int x = 1; x <= N; ++x)
-            row[std::size_t(x - 1)] = *laid.at(x, y);
-        judge.addRow(row);
-    }
-    const square::Judgement judgement = judge.judgement();
-    if (!judgement.normal)
-        return QStringLiteral("Alle Summen sind %1, aber nicht jede Zahl von %2 steht genau einmal darin.")
-            .arg(constant, range);
-    return QStringLiteral("Magisch: jede Zeile, Spalte und Diagonale ergibt %1. ").arg(constant) + properties(judgement);
 }
 
 } // namespace
@@ -153,7 +101,7 @@ LaidSquareCheck checkLaidSquare(const LaidSquare &laid)
     check.diagonal = lineOf(N, constant, [&](int i) { return laid.at(i + 1, i + 1); });
     check.antiDiagonal = lineOf(N, constant, [&](int i) { return laid.at(N - i, i + 1); });
 
-    QHash<std::int64_t, int> seen;
+    std::map<std::int64_t, int> seen;
     for (const auto &cell : laid.cells) {
         if (cell)
             ++seen[*cell];
@@ -163,12 +111,36 @@ LaidSquareCheck checkLaidSquare(const LaidSquare &laid)
     for (std::size_t i = 0; i < laid.cells.size(); ++i) {
         const auto &cell = laid.cells[i];
         if (!cell)
-            continue;
-        if (*cell < 1 || *cell > largest)
-            check.cellProblems[i] = QStringLiteral("nicht zwischen 1 und %1").arg(largest);
-        else if (seen.value(*cell) > 1)
-            check.cellProblems[i] = QStringLiteral("steht mehrmals");
+            ++check.blanks;
+        else if (*cell < 1 || *cell > largest)
+            check.cellProblems[i] = LaidSquareCheck::CellProblem::OutOfRange;
+        else if (seen.at(*cell) > 1)
+            check.cellProblems[i] = LaidSquareCheck::CellProblem::Repeated;
     }
-    check.verdict = verdictOf(laid, check);
+    for (const auto &[number, times] : seen) {
+        if (number < 1 || number > largest)
+            check.outOfRange.push_back(number);
+        else if (times > 1)
+            check.repeated.push_back({number, times});
+    }
+    if (check.blanks > 0)
+        return check;
+    for (std::int64_t number = 1; number <= largest; ++number) {
+        if (!seen.contains(number))
+            check.missing.push_back(number);
+    }
+    const auto right = [](const LaidSquareCheck::Line &line) { return line.tone == Tone::Right; };
+    if (!std::all_of(check.rows.begin(), check.rows.end(), right)
+        || !std::all_of(check.columns.begin(), check.columns.end(), right) || !right(check.diagonal)
+        || !right(check.antiDiagonal))
+        return check;
+    square::SquareJudge judge(N);
+    std::vector<std::int64_t> row(std::size_t(N), 0);
+    for (int y = 1; y <= N; ++y) {
+        for (int x = 1; x <= N; ++x)
+            row[std::size_t(x - 1)] = *laid.at(x, y);
+        judge.addRow(row);
+    }
+    check.judgement = judge.judgement();
     return check;
 }

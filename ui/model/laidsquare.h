@@ -4,7 +4,7 @@
 #include <int128.h>
 #include <puzzle.h>
 
-#include <QString>
+#include <judge.h>
 
 #include <cstdint>
 #include <optional>
@@ -51,7 +51,7 @@ private:
 };
 
 // What the laid cells add up to, line by line, against the magic constant
-// (N³+N)/2, and what they lack.
+// (N³+N)/2, and what they lack: facts, which the window words.
 struct LaidSquareCheck
 {
     enum class Tone { Open, Right, Wrong };
@@ -59,6 +59,13 @@ struct LaidSquareCheck
     {
         std::optional<square::Int128> sum; // none while the line is blank
         Tone tone = Tone::Open;
+        bool full = false;
+    };
+    enum class CellProblem { None, OutOfRange, Repeated };
+    struct Repeated
+    {
+        std::int64_t number = 0;
+        int times = 0;
     };
 
     std::int64_t magicConstant = 0;
@@ -66,13 +73,18 @@ struct LaidSquareCheck
     std::vector<Line> columns; // from the left
     Line diagonal;             // from the top left
     Line antiDiagonal;         // from the top right
-    std::vector<QString> cellProblems; // in reading order; empty where the number may stand
-    QString verdict;                   // one line that sums it up
+    std::vector<CellProblem> cellProblems; // in reading order
+    std::vector<std::int64_t> outOfRange;  // the numbers outside 1..N², each once, ascending
+    std::vector<Repeated> repeated;        // ascending
+    std::vector<std::int64_t> missing;     // of 1..N², once the grid is full
+    int blanks = 0;
+    std::optional<square::Judgement> judgement; // a full grid whose every sum hits the constant
 };
 
 // A line is right when it is full and hits the constant; wrong when it
-// misses it, or has reached it with cells still blank (a cell holds at
-// least 1); open otherwise. A number outside 1..N², or one that stands
-// twice, is a problem of its cells. A full grid is judged by the core's
-// judge, which adds whether the square is pandiagonal and associative.
+// misses it, or when its blanks can no longer bring it there with distinct
+// numbers from 1..N²; open otherwise. A number outside 1..N², or one that
+// stands more than once, is a problem of its cells. A full grid whose sums
+// all hit the constant is judged by the core's judge, which adds whether the
+// square is pandiagonal and associative.
 LaidSquareCheck checkLaidSquare(const LaidSquare &laid);

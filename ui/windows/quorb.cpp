@@ -28,8 +28,10 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 
 TQuorb *Quorb = nullptr;
 
@@ -57,6 +59,9 @@ void bringToFront(QWidget *window)
     window->raise();
     window->activateWindow();
 }
+
+// Longer than QMenuBar keeps an item chosen by its key as the current one.
+constexpr std::chrono::milliseconds menuBarReleaseTime(150);
 
 int checkedGridCount(qsizetype value)
 {
@@ -325,7 +330,14 @@ void TQuorb::showAufbau()
 
 void TQuorb::OptionClick()
 {
-    bringToFront(Options);
+    // Chosen by Alt+O, the item stays the menu bar's current one for a moment
+    // (100 ms in Qt), and a screen reader hears of it when the bar lets it go:
+    // had the window come up before, its spin edit would not be the last
+    // focus the screen reader hears of, and it would not say it.
+    if (ui->MainMenu->activeAction())
+        QTimer::singleShot(menuBarReleaseTime, Options, [] { bringToFront(Options); });
+    else
+        bringToFront(Options);
 }
 
 void TQuorb::InfoClick()

@@ -5,12 +5,14 @@
 #include "squaredialogs.h"
 #include "squarefile.h"
 #include "stringgrid.h"
+#include "verdict.h"
 #include "windowcolours.h"
 
 #include <levelnames.h>
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -85,6 +87,7 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
     , m_seed(new QSpinBox(this))
     , m_level(new QComboBox(this))
     , m_note(new QLabel(this))
+    , m_showSums(new QCheckBox(QStringLiteral("Su&mmen zeigen"), this))
     , m_undo(new QUndoStack(this))
 {
     setObjectName(QStringLiteral("SelbstLegen"));
@@ -129,6 +132,10 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
                                        "schwer: auch eine Fallunterscheidung"));
     auto *levelLabel = new QLabel(QStringLiteral("St&ufe:"), this);
     levelLabel->setBuddy(m_level);
+    m_showSums->setObjectName(QStringLiteral("SummenZeigen"));
+    m_showSums->setChecked(true);
+    m_showSums->setToolTip(QStringLiteral("Ohne die Summen verrät keine Kopfzeile die letzte Zahl einer Zeile."));
+    connect(m_showSums, &QCheckBox::toggled, this, &TSelbstLegen::showSums);
     m_note->setObjectName(QStringLiteral("Hinweis"));
     m_note->setWordWrap(true);
     m_note->hide();
@@ -137,6 +144,10 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
     puzzle->setToolTip(QStringLiteral("Ein Rätsel mit genau einer Lösung: das Quadrat des Programms, gedreht oder "
                                       "gespiegelt, mit bis zu so vielen leeren Feldern wie unter „Lücken“, "
                                       "ausgewählt nach dem Startwert"));
+    auto *tip = new QPushButton(QStringLiteral("&Tipp"), this);
+    tip->setObjectName(QStringLiteral("TippKnopf"));
+    tip->setToolTip(QStringLiteral("Nennt ein leeres Feld, das sich jetzt sicher füllen lässt, und warum (Strg+T)"));
+    connect(tip, &QPushButton::clicked, this, &TSelbstLegen::tip);
     connect(empty, &QPushButton::clicked, this, &TSelbstLegen::startEmpty);
     connect(puzzle, &QPushButton::clicked, this, &TSelbstLegen::startPuzzle);
     auto *start = new QHBoxLayout;
@@ -148,6 +159,8 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
     start->addWidget(m_level);
     start->addWidget(seedLabel);
     start->addWidget(m_seed);
+    start->addWidget(m_showSums);
+    start->addWidget(tip);
     start->addStretch(1);
 
     // The grid's context menu and the window's shortcuts.
@@ -170,6 +183,7 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
     connect(m_undo, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
     undo->setEnabled(false);
     redo->setEnabled(false);
+    newAction(QStringLiteral("&Tipp"), QStringLiteral("Tipp"), {Qt::CTRL | Qt::Key_T}, &TSelbstLegen::tip);
     newAction(QStringLiteral("Ö&ffnen…"), QStringLiteral("Oeffnen"), {QKeySequence::Open}, &TSelbstLegen::open);
     newAction(QStringLiteral("&Speichern unter…"), QStringLiteral("SpeichernUnter"), {Qt::CTRL | Qt::SHIFT | Qt::Key_S},
               &TSelbstLegen::saveAs);
@@ -312,27 +326,34 @@ void TSelbstLegen::showSums()
     const int N = m_square.order;
     const std::int64_t constant = m_check.magicConstant;
     QHash<QPoint, StringGrid::CellMark> marks;
+    const bool shown = m_showSums->isChecked();
     for (int i = 1; i <= N; ++i) {
         const auto &row = m_check.rows[i - 1];
         const auto &column = m_check.columns[i - 1];
-        m_grid->setCell(0, i, sumText(row));
-        m_grid->setCell(i, 0, sumText(column));
+        m_grid->setCell(0, i, shown ? sumText(row) : QString());
+        m_grid->setCell(i, 0, shown ? sumText(column) : QString());
+        if (!shown)
+            continue;
         marks.insert(QPoint(0, i), {toneOf(row.tone), sumNote(QStringLiteral("Zeile %1").arg(i), row, constant)});
         marks.insert(QPoint(i, 0), {toneOf(column.tone), sumNote(QStringLiteral("Spalte %1").arg(i), column, constant)});
     }
     const auto &down = m_check.diagonal;
     const auto &up = m_check.antiDiagonal;
-    m_grid->setCell(0, 0, down.sum || up.sum ? QStringLiteral("↘%1 ↙%2").arg(sumText(down), sumText(up)) : QString());
+    m_grid->setCell(0, 0, shown && (down.sum || up.sum) ? QStringLiteral("↘%1 ↙%2").arg(sumText(down), sumText(up))
+                                                        : QString());
     const auto cornerTone = down.tone == LaidSquareCheck::Tone::Wrong || up.tone == LaidSquareCheck::Tone::Wrong
                                 ? StringGrid::Tone::Wrong
                             : down.tone == LaidSquareCheck::Tone::Right && up.tone == LaidSquareCheck::Tone::Right
                                 ? StringGrid::Tone::Right
                                 : StringGrid::Tone::Plain;
-    marks.insert(QPoint(0, 0), {cornerTone, sumNote(QStringLiteral("Diagonale von links oben"), down, constant) + QStringLiteral("; ")
-                                                + sumNote(QStringLiteral("Diagonale von rechts oben"), up, constant)});
+    if (shown)
+        marks.insert(QPoint(0, 0), {cornerTone, sumNote(QStringLiteral("Diagonale von links oben"), down, constant)
+                                                    + QStringLiteral("; ")
+                                                    + sumNote(QStringLiteral("Diagonale von rechts oben"), up, constant)});
     for (int row = 1; row <= N; ++row) {
         for (int column = 1; column <= N; ++column) {
-            const QString &problem = m_check.cellProblems[std::size_t(row - 1) * N + std::size_t(column - 1)];
+            const QString problem
+                = cellProblemText(m_check.cellProblems[std::size_t(row - 1) * N + std::size_t(column - 1)], N);
             StringGrid::CellMark mark{problem.isEmpty() ? StringGrid::Tone::Plain : StringGrid::Tone::Wrong, problem,
                                       m_square.isGiven(column, row)};
             if (mark.given || !problem.isEmpty())
@@ -341,8 +362,23 @@ void TSelbstLegen::showSums()
     }
     m_grid->setCellMarks(marks);
 
-    m_verdict->setText(m_check.verdict);
-    m_verdict->setAccessibleName(m_check.verdict); // Qt tells assistive technology of the new name
+    showVerdict(verdictText(m_square, m_check));
+}
+
+void TSelbstLegen::showVerdict(const QString &text)
+{
+    m_verdict->setText(text);
+    m_verdict->setAccessibleName(text); // Qt tells assistive technology of the new name
+}
+
+// The tip stands in the verdict's line until the next change, and the grid's
+// current cell moves to the blank it names.
+void TSelbstLegen::tip()
+{
+    const Tip tip = tipFor(m_square);
+    showVerdict(tip.text);
+    if (tip.cell)
+        m_grid->setCurrentCell(tip.cell->x(), tip.cell->y());
 }
 
 void TSelbstLegen::openFile(const QString &path)

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QScrollArea;
@@ -43,6 +44,7 @@ public:
     void openFile(const QString &path);
 
 public slots:
+    void tip();
     void open();
     void saveAs();
     void print();
@@ -55,6 +57,7 @@ private:
     void fitToGrid();
     void showSquare(const LaidSquare &square);
     void showSums();
+    void showVerdict(const QString &text);
     void typed(int column, int row, const QString &text);
 
     int m_nextOrder = 5;
@@ -68,6 +71,7 @@ private:
     QSpinBox *m_seed;
     QComboBox *m_level;
     QLabel *m_note; // what the last puzzle could not give
+    QCheckBox *m_showSums;
     bool m_seedTyped = true; // the seed shown at the start is the first puzzle's
     QUndoStack *m_undo;
 };

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: MIT
+#include "verdict.h"
+
+#include <order.h>
+#include <puzzle.h>
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+using Tone = LaidSquareCheck::Tone;
+
+QString number(square::Int128 value)
+{
+    return QString::fromStdString(square::decimal(value));
+}
+
+// "1", "1 und 3", "1, 2 und 3".
+QString listed(const std::vector<std::int64_t> &numbers)
+{
+    QStringList texts;
+    for (const std::int64_t n : numbers)
+        texts << QString::number(n);
+    const QString last = texts.takeLast();
+    return texts.isEmpty() ? last : texts.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last;
+}
+
+QString lineName(int index, int order)
+{
+    if (index < order)
+        return QStringLiteral("Zeile %1").arg(index + 1);
+    if (index < 2 * order)
+        return QStringLiteral("Spalte %1").arg(index - order + 1);
+    return index == 2 * order ? QStringLiteral("die Diagonale von links oben")
+                              : QStringLiteral("die Diagonale von rechts oben");
+}
+
+// One plain sentence for each of the two properties a magic square may add.
+QString properties(const square::Judgement &judgement, std::int64_t constant, int order)
+{
+    const QString pairSum = QString::number(std::int64_t(order) * order + 1);
+    const QString pandiagonal = judgement.pandiagonal
+        ? QStringLiteral("Pandiagonal: auch jede Diagonale, die über den Rand hinweg weiterläuft, ergibt %1.")
+        : QStringLiteral("Nicht pandiagonal: nicht jede Diagonale, die über den Rand hinweg weiterläuft, ergibt %1.");
+    const QString associative = judgement.associative
+        ? QStringLiteral("Assoziativ: je zwei Zahlen, die punktsymmetrisch zur Mitte liegen, ergeben zusammen %1.")
+        : QStringLiteral("Nicht assoziativ: nicht je zwei Zahlen, die punktsymmetrisch zur Mitte liegen, ergeben "
+                         "zusammen %1.");
+    return pandiagonal.arg(constant) + u' ' + associative.arg(pairSum);
+}
+
+// Every problem: wrong numbers first, then the full lines that miss, least
+// first, then the open lines that can no longer be brought to the constant.
+QStringList problems(const LaidSquare &laid, const LaidSquareCheck &check)
+{
+    const int N = laid.order;
+    const std::int64_t largest = std::int64_t(N) * N;
+    QStringList numbers;
+    if (!check.outOfRange.empty())
+        numbers << listed(check.outOfRange)
+                       + (check.outOfRange.size() == 1 ? QStringLiteral(" liegt") : QStringLiteral(" liegen"))
+                       + QStringLiteral(" nicht zwischen 1 und %1").arg(largest);
+    for (const auto &[value, times] : check.repeated)
+        numbers << (times == 2 ? QStringLiteral("%1 steht doppelt").arg(value)
+                               : QStringLiteral("%1 steht %2-mal").arg(value).arg(times));
+    if (!check.missing.empty())
+        numbers << listed(check.missing)
+                       + (check.missing.size() == 1 ? QStringLiteral(" fehlt") : QStringLiteral(" fehlen"));
+
+    std::vector<const LaidSquareCheck::Line *> lines;
+    for (const auto &line : check.rows)
+        lines.push_back(&line);
+    for (const auto &line : check.columns)
+        lines.push_back(&line);
+    lines.push_back(&check.diagonal);
+    lines.push_back(&check.antiDiagonal);
+    std::vector<std::pair<square::Int128, QString>> missed;
+    QStringList lost;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const LaidSquareCheck::Line &line = *lines[i];
+        if (line.tone != Tone::Wrong)
+            continue;
+        const QString name = lineName(int(i), N);
+        if (!line.full) {
+            lost << QStringLiteral("%1 ist nicht mehr auf %2 zu bringen").arg(name).arg(check.magicConstant);
+            continue;
+        }
+        const square::Int128 off = *line.sum - check.magicConstant;
+        const square::Int128 by = off < 0 ? -off : off;
+        missed.emplace_back(by, QStringLiteral("%1 ergibt %2, %3 zu %4")
+                                    .arg(name, number(*line.sum), number(by),
+                                         off < 0 ? QStringLiteral("wenig") : QStringLiteral("viel")));
+    }
+    std::stable_sort(missed.begin(), missed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList all = numbers;
+    for (const auto &[by, text] : missed)
+        all << text;
+    all << lost;
+    return all;
+}
+
+} // namespace
+
+QString verdictText(const LaidSquare &laid, const LaidSquareCheck &check)
+{
+    const int N = laid.order;
+    const QString constant = QString::number(check.magicConstant);
+    const QString range = QStringLiteral("1 bis %1").arg(N * N);
+    if (check.blanks == int(laid.cells.size()))
+        return QStringLiteral("Leer: trage die Zahlen %1 ein; jede Zeile, Spalte und Diagonale soll %2 ergeben.")
+            .arg(range, constant);
+    const QStringList wrong = problems(laid, check);
+    if (check.blanks > 0) {
+        const QString open = check.blanks == 1 ? QStringLiteral("Noch ein Feld frei")
+                                               : QStringLiteral("Noch %1 Felder frei").arg(check.blanks);
+        if (wrong.isEmpty())
+            return open + QStringLiteral("; jede Zeile, Spalte und Diagonale soll %1 ergeben.").arg(constant);
+        return open + QStringLiteral(". Fehler: ") + wrong.join(QStringLiteral("; ")) + u'.';
+    }
+    if (!check.judgement)
+        return QStringLiteral("Nicht magisch: ") + wrong.join(QStringLiteral("; ")) + u'.';
+    if (!check.judgement->normal)
+        return QStringLiteral("Alle Summen sind %1, aber nicht jede Zahl von %2 steht genau einmal darin: ")
+                   .arg(constant, range)
+            + wrong.join(QStringLiteral("; ")) + u'.';
+    const QString magic = QStringLiteral("Magisch: jede Zeile, Spalte und Diagonale ergibt %1. ").arg(constant)
+        + properties(*check.judgement, check.magicConstant, N);
+    return laid.making ? QStringLiteral("Gelöst! ") + magic : magic;
+}
+
+QString cellProblemText(LaidSquareCheck::CellProblem problem, int order)
+{
+    switch (problem) {
+    case LaidSquareCheck::CellProblem::OutOfRange:
+        return QStringLiteral("nicht zwischen 1 und %1").arg(order * order);
+    case LaidSquareCheck::CellProblem::Repeated:
+        return QStringLiteral("steht mehrmals");
+    case LaidSquareCheck::CellProblem::None:
+        break;
+    }
+    return {};
+}
+
+Tip tipFor(const LaidSquare &laid)
+{
+    const int N = laid.order;
+    std::vector<std::int32_t> cells;
+    for (const auto &cell : laid.cells)
+        cells.push_back(cell && *cell >= 1 && *cell <= N * N ? std::int32_t(*cell) : (cell ? -1 : 0));
+    const auto next = square::nextDeduction(N, cells, square::PuzzleLevel::Hard);
+    if (!next)
+        return {QStringLiteral("Kein Tipp: Aus dem, was jetzt dasteht, folgt kein leeres Feld sicher. "
+                              "Prüfe zuerst die rot markierten Zahlen und Summen."),
+                std::nullopt};
+    const QPoint cell(next->cell % N + 1, next->cell / N + 1);
+    const QString place = QStringLiteral("Zeile %1, Spalte %2").arg(cell.y()).arg(cell.x());
+    switch (next->how) {
+    case square::Deduction::LastGap: {
+        const square::SquareLine &line = next->line;
+        const QString name = line.kind == square::SquareLine::Kind::Row      ? QStringLiteral("Zeile %1").arg(line.index)
+                             : line.kind == square::SquareLine::Kind::Column ? QStringLiteral("Spalte %1").arg(line.index)
+                             : line.kind == square::SquareLine::Kind::Diagonal
+                                 ? QStringLiteral("Die Diagonale von links oben")
+                                 : QStringLiteral("Die Diagonale von rechts oben");
+        return {QStringLiteral("Tipp: %1. %2 hat nur noch dieses leere Feld: Es bekommt, was an %3 fehlt.")
+                    .arg(place, name)
+                    .arg(square::magicConstant(N)),
+                cell};
+    }
+    case square::Deduction::OnlyNumber:
+        return {QStringLiteral("Tipp: %1. Von den fehlenden Zahlen passt nur eine zu allen Linien durch dieses Feld.")
+                    .arg(place),
+                cell};
+    case square::Deduction::OnlyPlace:
+        return {QStringLiteral("Tipp: %1. Die %2 fehlt noch und passt in kein anderes leeres Feld.")
+                    .arg(place)
+                    .arg(next->number),
+                cell};
+    case square::Deduction::CaseSplit:
+        break;
+    }
+    return {QStringLiteral("Tipp: %1. Probiere die Zahlen aus, die dort passen: Alle bis auf eine führen zu einem "
+                           "Widerspruch.")
+                .arg(place),
+            cell};
+}
