@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QMenu>
+#include <QSlider>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -121,6 +122,25 @@ private slots:
                                        "37 − 9 = 28 steht gegenüber unten in Spalte 5."_s);
         QCOMPARE(aufbau()->findChild<QLabel *>(u"Richtungen"_s)->text(),
                  u"Richtungen: OOUUULRR<b><u>[O]</u></b>L"_s);
+    }
+
+    void tempoIsShownAndSetByPlusAndMinus()
+    {
+        openAufbau();
+        const auto *text = aufbau()->findChild<QLabel *>(u"TempoText"_s);
+        const auto *tempo = aufbau()->findChild<QSlider *>(u"Tempo"_s);
+        QCOMPARE(tempo->value(), 300);
+        QCOMPARE(text->text(), u"0,3 s je Schritt"_s);
+        key(Qt::Key_Plus);
+        QCOMPARE(tempo->value(), 200);
+        QCOMPARE(text->text(), u"0,2 s je Schritt"_s);
+        for (int i = 0; i < 8; ++i)
+            key(Qt::Key_Minus);
+        QCOMPARE(tempo->value(), 2000);
+        QCOMPARE(text->text(), u"2 s je Schritt"_s);
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Plus);
+        QCOMPARE(tempo->value(), 500);
     }
 
     void gridScalesWithTheWindow()

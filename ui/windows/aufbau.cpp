@@ -13,6 +13,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QShortcut>
 #include <QSlider>
 #include <QTimer>
@@ -27,6 +28,8 @@ namespace {
 
 constexpr int fastestStep = 20; // ms
 constexpr int slowestStep = 2000;
+// What + and − step through: a few presses from one end to the other.
+constexpr int tempi[] = {20, 50, 100, 200, 300, 500, 1000, 1500, 2000};
 
 } // namespace
 
@@ -39,6 +42,7 @@ TAufbau::TAufbau(QWidget *parent)
     , m_directions(new QLabel(this))
     , m_play(nullptr)
     , m_tempo(new QSlider(Qt::Horizontal, this))
+    , m_tempoText(new QLabel(this))
     , m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("Aufbau"));
@@ -73,8 +77,21 @@ TAufbau::TAufbau(QWidget *parent)
     m_tempo->setInvertedAppearance(true);
     m_tempo->setValue(300);
     m_tempo->setFocusPolicy(Qt::TabFocus);
+    m_tempoText->setObjectName(QStringLiteral("TempoText"));
+    const auto showTempo = [this](int ms) {
+        m_tempoText->setText(QStringLiteral("%1 s je Schritt").arg(QLocale(QLocale::German).toString(ms / 1000.0, 'g', 3)));
+    };
+    connect(m_tempo, &QSlider::valueChanged, this, showTempo);
+    showTempo(m_tempo->value());
+    for (const auto &[keys, faster] : {std::pair{QList<QKeySequence>{Qt::Key_Plus, Qt::Key_Equal}, 1},
+                                       std::pair{QList<QKeySequence>{Qt::Key_Minus}, -1}}) {
+        for (const QKeySequence &key : keys)
+            connect(new QShortcut(key, this), &QShortcut::activated, this, [this, faster] { changeTempo(faster); });
+    }
+    m_tempo->setToolTip(QStringLiteral("Schneller: +, langsamer: −"));
     controls->addWidget(tempoLabel);
     controls->addWidget(m_tempo, 1);
+    controls->addWidget(m_tempoText);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_gridArea, 1);
@@ -228,6 +245,18 @@ QString TAufbau::stepLine() const
             .arg(m_order)
             .arg(QString::fromStdString(ruleText(m_order)));
     return QString::fromStdString(stepText(m_order, m_steps[std::size_t(m_position - 1)]));
+}
+
+void TAufbau::changeTempo(int faster)
+{
+    const int now = m_tempo->value();
+    if (faster > 0) {
+        const auto next = std::find_if(std::rbegin(tempi), std::rend(tempi), [now](int ms) { return ms < now; });
+        m_tempo->setValue(next == std::rend(tempi) ? fastestStep : *next);
+    } else {
+        const auto next = std::find_if(std::begin(tempi), std::end(tempi), [now](int ms) { return ms > now; });
+        m_tempo->setValue(next == std::end(tempi) ? slowestStep : *next);
+    }
 }
 
 // The grid takes what the window leaves it, centred, its cells square.

@@ -47,6 +47,7 @@ private:
     QToolButton *addButton(const QString &text, const QString &name, const QKeySequence &key);
     void showStep(int position);
     void fitCellsToWindow();
+    void changeTempo(int faster); // +1 one tempo faster, −1 one slower
 
     int m_order = 0;
     std::vector<square::Step> m_steps;
@@ -58,5 +59,6 @@ private:
     QLabel *m_directions;
     QToolButton *m_play;
     QSlider *m_tempo;
+    QLabel *m_tempoText; // "0,3 s je Schritt"
     QTimer *m_timer;
 };
