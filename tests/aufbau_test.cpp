@@ -82,6 +82,22 @@ private slots:
                  u"Die 6 steht direkt unter der 5 (Zeile 3, Spalte 2), denn das Feld schräg rechts über der 5 "
                  "(Zeile 1, Spalte 3) ist schon mit der 1 belegt."_s);
         QCOMPARE(aufbau()->findChild<QLabel *>(u"Zaehler"_s)->text(), u"Schritt 6 von 25"_s);
+        // Marked: the 6 just written, the 5 before it and the 1 that took the cell it aimed at,
+        // each in the colour the legend gives its meaning.
+        const auto meaningOf = [this](int column, int row) -> QString {
+            const std::optional<QColor> colour = aufbau()->grid()->highlight(column, row);
+            if (!colour)
+                return {};
+            for (const QLabel *label : aufbau()->findChild<QWidget *>(u"Legende"_s)->findChildren<QLabel *>()) {
+                if (label->styleSheet().contains(colour->name()))
+                    return label->text();
+            }
+            return u"?"_s;
+        };
+        QCOMPARE(meaningOf(2, 3), u"neu"_s);
+        QCOMPARE(meaningOf(2, 2), u"die Zahl davor"_s);
+        QCOMPARE(meaningOf(3, 1), u"besetzt"_s);
+        QCOMPARE(meaningOf(1, 1), u"in Arbeit"_s);
         key(Qt::Key_Left);
         QCOMPARE(aufbau()->position(), 5);
         QCOMPARE(aufbau()->grid()->cell(2, 3).trimmed(), QString()); // 6 taken back

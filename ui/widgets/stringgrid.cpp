@@ -13,9 +13,6 @@ constexpr int borderWidth = 2; // sunken border on each side
 constexpr int textOffset = 2;  // text starts this far right of and below a cell's corner
 const QColor fixedCellColour(0xF0, 0xF0, 0xF0);
 const QColor lineColour(0xA0, 0xA0, 0xA0);
-const QColor regionColour(0xFF, 0xF4, 0xC0);  // pale yellow
-const QColor writtenColour(0xFF, 0xB0, 0x60); // orange
-const QColor fromColour(0xB8, 0xD8, 0xFF);    // pale blue
 const QColor rightColour(0xC8, 0xF0, 0xC8);   // pale green
 const QColor wrongColour(0xFF, 0xC0, 0xC0);   // pale red
 } // namespace
@@ -124,10 +121,20 @@ void StringGrid::keepCurrentCellInside()
     setCurrentCell(m_current.x(), m_current.y());
 }
 
-void StringGrid::setMarks(const Marks &marks)
+void StringGrid::setHighlights(const QList<Highlight> &highlights)
 {
-    m_marks = marks;
+    m_highlights = highlights;
     update();
+}
+
+std::optional<QColor> StringGrid::highlight(int column, int row) const
+{
+    std::optional<QColor> colour;
+    for (const Highlight &highlight : m_highlights) {
+        if (highlight.cells.contains(column, row))
+            colour = highlight.colour;
+    }
+    return colour;
 }
 
 void StringGrid::setCellMarks(const QHash<QPoint, CellMark> &marks)
@@ -371,14 +378,11 @@ void StringGrid::paintEvent(QPaintEvent *)
             } else {
                 const QPoint place(column, row);
                 QColor background(Qt::white);
-                if (const Tone tone = m_cellMarks.value(place).tone; tone != Tone::Plain)
+                if (const Tone tone = m_cellMarks.value(place).tone; tone != Tone::Plain) {
                     background = tone == Tone::Right ? rightColour : wrongColour;
-                else if (m_marks.written.contains(place))
-                    background = writtenColour;
-                else if (place == m_marks.from)
-                    background = fromColour;
-                else if (m_marks.region.contains(place))
-                    background = regionColour;
+                } else if (const std::optional<QColor> colour = highlight(column, row)) {
+                    background = *colour;
+                }
                 painter.fillRect(cell, background);
             }
             const bool typing = m_editing && QPoint(column, row) == m_current && !m_drawingPicture;

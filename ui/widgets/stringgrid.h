@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -8,6 +9,8 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 // A grid of texts with one fixed header row and column, sized by its counts.
 // Texts are kept per cell even when the counts shrink below them: they are
@@ -51,16 +54,18 @@ public:
     void setCurrentCell(int column, int row);
     QRect cellRect(int column, int row) const;
 
-    // Cells marked for a reader who follows a construction: a region being
-    // worked on, the cells just written and the one the step came from.
-    // None by default; empty values clear them.
-    struct Marks
+    // Cells drawn on a colour of their own, for a reader who follows what
+    // happens to them: each highlight a block of cells (columns
+    // left..right, rows top..bottom), a later one over an earlier one.
+    // None by default; setting an empty list clears them.
+    struct Highlight
     {
-        QRect region;        // in cells: columns left..right, rows top..bottom
-        QList<QPoint> written;
-        QPoint from{-1, -1};
+        QRect cells;
+        QColor colour;
     };
-    void setMarks(const Marks &marks);
+    void setHighlights(const QList<Highlight> &highlights);
+    // The colour a cell is highlighted in, or none.
+    std::optional<QColor> highlight(int column, int row) const;
 
     // A grid to type into: every cell but the headers. Digits are shown in
     // the current cell as they are typed, and handed on through cellEdited
@@ -123,7 +128,7 @@ private:
     int m_lineWidth = 1;
     QPoint m_current{1, 1};
     QHash<QPoint, QString> m_cells;
-    Marks m_marks;
+    QList<Highlight> m_highlights;
     QHash<QPoint, CellMark> m_cellMarks;
     bool m_editable = false;
     bool m_editing = false;

@@ -31,6 +31,57 @@ constexpr int slowestStep = 2000;
 // What + and − step through: a few presses from one end to the other.
 constexpr int tempi[] = {20, 50, 100, 200, 300, 500, 1000, 1500, 2000};
 
+// What the marks mean, in the order they are drawn, a later one over an earlier one.
+struct Mark
+{
+    QColor colour;
+    QString meaning;
+};
+const Mark region{QColor(0xFF, 0xF4, 0xC0), QStringLiteral("in Arbeit")};     // pale yellow
+const Mark previous{QColor(0xB8, 0xD8, 0xFF), QStringLiteral("die Zahl davor")}; // pale blue
+const Mark blocker{QColor(0xC8, 0xA0, 0xF0), QStringLiteral("besetzt")};       // lilac
+const Mark written{QColor(0xFF, 0xB0, 0x60), QStringLiteral("neu")};           // orange
+
+QRect cellAt(int column, int row)
+{
+    return QRect(column, row, 1, 1);
+}
+
+// The marks of a step: the block or side being worked on, the number before
+// and the cell that blocked it, and what the step writes (both cells of a
+// swap or a frame pair).
+QList<StringGrid::Highlight> highlightsOf(const Step *step)
+{
+    if (!step)
+        return {};
+    QList<StringGrid::Highlight> highlights{
+        {QRect(QPoint(step->region.left, step->region.top), QPoint(step->region.right, step->region.bottom)),
+         region.colour}};
+    if (step->previous.number > 0)
+        highlights.append({cellAt(step->previous.column, step->previous.row), previous.colour});
+    if (step->move == Move::Down)
+        highlights.append({cellAt(step->aim.column, step->aim.row), blocker.colour});
+    for (int c = 0; c < step->cellCount; ++c)
+        highlights.append({cellAt(step->cells[c].column, step->cells[c].row), written.colour});
+    return highlights;
+}
+
+// A legend of the marks, each meaning on its colour.
+QWidget *legend(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("Legende"));
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (const Mark *mark : {&region, &previous, &blocker, &written}) {
+        auto *label = new QLabel(mark->meaning, box);
+        label->setStyleSheet(QStringLiteral("background: %1; color: black; padding: 2px 6px;").arg(mark->colour.name()));
+        row->addWidget(label);
+    }
+    row->addStretch(1);
+    return box;
+}
+
 } // namespace
 
 TAufbau::TAufbau(QWidget *parent)
@@ -95,6 +146,7 @@ TAufbau::TAufbau(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_gridArea, 1);
+    layout->addWidget(legend(this));
     layout->addWidget(m_directions);
     layout->addWidget(m_line);
     layout->addWidget(m_count);
@@ -211,16 +263,7 @@ void TAufbau::showStep(int position)
                             QStringLiteral("%1").arg(step.cells[c].number, width));
     }
 
-    StringGrid::Marks marks;
-    if (position > 0) {
-        const Step &step = m_steps[std::size_t(position - 1)];
-        marks.region = QRect(QPoint(step.region.left, step.region.top), QPoint(step.region.right, step.region.bottom));
-        for (int c = 0; c < step.cellCount; ++c)
-            marks.written << QPoint(step.cells[c].column, step.cells[c].row);
-        if (step.previous.number > 0)
-            marks.from = QPoint(step.previous.column, step.previous.row);
-    }
-    m_grid->setMarks(marks);
+    m_grid->setHighlights(highlightsOf(position > 0 ? &m_steps[std::size_t(position - 1)] : nullptr));
     m_line->showStep(stepLine(), position, stepCount());
     m_count->setText(QStringLiteral("Schritt %1 von %2").arg(position).arg(stepCount()));
 
