@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(aufbau()->stepCount(), 25);
         QCOMPARE(aufbau()->position(), 0);
         QCOMPARE(shownNumbers(), QList<int>(25, 0));
-        QCOMPARE(aufbau()->grid()->cell(0, 3), u"65"_s); // the constant heads rows and columns
+        QCOMPARE(aufbau()->grid()->cell(0, 3), QString()); // no sums before the first number
 
         key(Qt::Key_Right);
         QCOMPARE(aufbau()->grid()->cell(3, 1).trimmed(), u"1"_s);
@@ -82,6 +82,8 @@ private slots:
                  u"Die 6 steht direkt unter der 5 (Zeile 3, Spalte 2), denn das Feld schräg rechts über der 5 "
                  "(Zeile 1, Spalte 3) ist schon mit der 1 belegt."_s);
         QCOMPARE(aufbau()->findChild<QLabel *>(u"Zaehler"_s)->text(), u"Schritt 6 von 25"_s);
+        QCOMPARE(aufbau()->grid()->cell(0, 1), u"1"_s); // row 1 holds only the 1 so far
+        QCOMPARE(aufbau()->grid()->cell(2, 0), u"11"_s); // column 2: 5 and 6
         // Marked: the 6 just written, the 5 before it and the 1 that took the cell it aimed at,
         // each in the colour the legend gives its meaning.
         const auto meaningOf = [this](int column, int row) -> QString {
@@ -111,6 +113,13 @@ private slots:
                 finished << square.at(column, row);
         }
         QCOMPARE(shownNumbers(), finished);
+        // The sums have grown to the constant, each marked right.
+        for (int i = 1; i <= 5; ++i) {
+            QCOMPARE(aufbau()->grid()->cell(0, i), u"65"_s);
+            QCOMPARE(aufbau()->grid()->cell(i, 0), u"65"_s);
+            QCOMPARE(aufbau()->grid()->cellMark(0, i).tone, StringGrid::Tone::Right);
+        }
+        QCOMPARE(aufbau()->grid()->cell(0, 0), u"↘65 ↙65"_s);
         key(Qt::Key_Home);
         QCOMPARE(shownNumbers(), QList<int>(25, 0));
     }

@@ -4,6 +4,7 @@
 #include "stepline.h"
 
 #include "stringgrid.h"
+#include "sumheaders.h"
 #include "windowcolours.h"
 
 #include <methods.h>
@@ -209,11 +210,6 @@ void TAufbau::setOrder(int N)
     m_grid->setColCount(N + 1);
     m_grid->setRowCount(N + 1);
     fitCellsToWindow();
-    const QString constant = QString::number(square::magicConstant(N));
-    for (int i = 0; i <= N; ++i) {
-        m_grid->setCell(0, i, constant);
-        m_grid->setCell(i, 0, constant);
-    }
     const bool bordered = square::methodFor(N) == square::Method::Bordering;
     m_directions->setVisible(bordered);
     showStep(0);
@@ -256,12 +252,17 @@ void TAufbau::showStep(int position)
         for (int column = 1; column <= N; ++column)
             m_grid->setCell(column, row, QString());
     }
+    LaidSquare laid = LaidSquare::empty(N);
     for (int i = 0; i < position; ++i) {
         const Step &step = m_steps[std::size_t(i)];
-        for (int c = 0; c < step.cellCount; ++c)
-            m_grid->setCell(step.cells[c].column, step.cells[c].row,
-                            QStringLiteral("%1").arg(step.cells[c].number, width));
+        for (int c = 0; c < step.cellCount; ++c) {
+            const square::CellWrite &cell = step.cells[c];
+            m_grid->setCell(cell.column, cell.row, QStringLiteral("%1").arg(cell.number, width));
+            laid.at(cell.column, cell.row) = cell.number;
+        }
     }
+    // The sums grow as the square fills, in the tones of "Selbst legen".
+    m_grid->setCellMarks(writeSums(*m_grid, checkLaidSquare(laid), true));
 
     m_grid->setHighlights(highlightsOf(position > 0 ? &m_steps[std::size_t(position - 1)] : nullptr));
     m_line->showStep(stepLine(), position, stepCount());

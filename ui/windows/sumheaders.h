@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "laidsquare.h"
+#include "stringgrid.h"
+
+#include <QHash>
+#include <QPoint>
+
+// The sums of a laid square in a grid's header row and column, and the two
+// diagonals' in the corner, each with its tone (the constant reached, missed
+// or still open) and a note for assistive technology; with `shown` false the
+// headers stay blank. Returns the headers' marks, for the caller to add its
+// cells' marks to.
+QHash<QPoint, StringGrid::CellMark> writeSums(StringGrid &grid, const LaidSquareCheck &check, bool shown);
