@@ -312,7 +312,8 @@ std::vector<std::int32_t> turned(int N, const std::vector<std::int32_t> &cells, 
                 r = c;
                 c = N - 1 - next;
             }
-            result[std::size_t(r * N + c)] = cells[std::size_t(row * N + column)];
+            const auto at = [N](int y, int x) { return std::size_t(y) * std::size_t(N) + std::size_t(x); };
+            result[at(r, c)] = cells[at(row, column)];
         }
     }
     return result;

@@ -44,7 +44,7 @@ private:
         std::int64_t sum = 0;
         int gaps = 0;
         for (int i = 0; i < N; ++i) {
-            const std::int32_t number = m_cells[std::size_t(start + i * step)];
+            const std::int32_t number = m_cells[std::size_t(start) + std::size_t(i) * std::size_t(step)];
             sum += number;
             gaps += number == 0;
         }

@@ -35,13 +35,13 @@ constexpr int tempi[] = {20, 50, 100, 200, 300, 500, 1000, 1500, 2000};
 // What the marks mean, in the order they are drawn, a later one over an earlier one.
 struct Mark
 {
-    QColor colour;
-    QString meaning;
+    QRgb colour;
+    const char *meaning; // UTF-8
 };
-const Mark region{QColor(0xFF, 0xF4, 0xC0), QStringLiteral("in Arbeit")};     // pale yellow
-const Mark previous{QColor(0xB8, 0xD8, 0xFF), QStringLiteral("die Zahl davor")}; // pale blue
-const Mark blocker{QColor(0xC8, 0xA0, 0xF0), QStringLiteral("besetzt")};       // lilac
-const Mark written{QColor(0xFF, 0xB0, 0x60), QStringLiteral("neu")};           // orange
+constexpr Mark region{0xFFFFF4C0, "in Arbeit"};        // pale yellow
+constexpr Mark previous{0xFFB8D8FF, "die Zahl davor"}; // pale blue
+constexpr Mark blocker{0xFFC8A0F0, "besetzt"};         // lilac
+constexpr Mark written{0xFFFFB060, "neu"};             // orange
 
 QRect cellAt(int column, int row)
 {
@@ -57,13 +57,13 @@ QList<StringGrid::Highlight> highlightsOf(const Step *step)
         return {};
     QList<StringGrid::Highlight> highlights{
         {QRect(QPoint(step->region.left, step->region.top), QPoint(step->region.right, step->region.bottom)),
-         region.colour}};
+         QColor(region.colour)}};
     if (step->previous.number > 0)
-        highlights.append({cellAt(step->previous.column, step->previous.row), previous.colour});
+        highlights.append({cellAt(step->previous.column, step->previous.row), QColor(previous.colour)});
     if (step->move == Move::Down)
-        highlights.append({cellAt(step->aim.column, step->aim.row), blocker.colour});
+        highlights.append({cellAt(step->aim.column, step->aim.row), QColor(blocker.colour)});
     for (int c = 0; c < step->cellCount; ++c)
-        highlights.append({cellAt(step->cells[c].column, step->cells[c].row), written.colour});
+        highlights.append({cellAt(step->cells[c].column, step->cells[c].row), QColor(written.colour)});
     return highlights;
 }
 
@@ -75,8 +75,9 @@ QWidget *legend(QWidget *parent)
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     for (const Mark *mark : {&region, &previous, &blocker, &written}) {
-        auto *label = new QLabel(mark->meaning, box);
-        label->setStyleSheet(QStringLiteral("background: %1; color: black; padding: 2px 6px;").arg(mark->colour.name()));
+        auto *label = new QLabel(QString::fromUtf8(mark->meaning), box);
+        label->setStyleSheet(
+            QStringLiteral("background: %1; color: black; padding: 2px 6px;").arg(QColor(mark->colour).name()));
         row->addWidget(label);
     }
     row->addStretch(1);
@@ -135,10 +136,9 @@ TAufbau::TAufbau(QWidget *parent)
     };
     connect(m_tempo, &QSlider::valueChanged, this, showTempo);
     showTempo(m_tempo->value());
-    for (const auto &[keys, faster] : {std::pair{QList<QKeySequence>{Qt::Key_Plus, Qt::Key_Equal}, 1},
-                                       std::pair{QList<QKeySequence>{Qt::Key_Minus}, -1}}) {
-        for (const QKeySequence &key : keys)
-            connect(new QShortcut(key, this), &QShortcut::activated, this, [this, faster] { changeTempo(faster); });
+    for (const auto &[key, faster] : {std::pair{Qt::Key_Plus, 1}, {Qt::Key_Equal, 1}, {Qt::Key_Minus, -1}}) {
+        const int by = faster;
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this, by] { changeTempo(by); });
     }
     m_tempo->setToolTip(QStringLiteral("Schneller: +, langsamer: −"));
     controls->addWidget(tempoLabel);

@@ -148,7 +148,7 @@ Tip tipFor(const LaidSquare &laid)
     const int N = laid.order;
     std::vector<std::int32_t> cells;
     for (const auto &cell : laid.cells)
-        cells.push_back(cell && *cell >= 1 && *cell <= N * N ? std::int32_t(*cell) : (cell ? -1 : 0));
+        cells.push_back(cell && *cell >= 1 && *cell <= std::int64_t(N) * N ? std::int32_t(*cell) : (cell ? -1 : 0));
     const auto next = square::nextDeduction(N, cells, square::PuzzleLevel::Hard);
     if (!next)
         return {QStringLiteral("Kein Tipp: Aus dem, was jetzt dasteht, folgt kein leeres Feld sicher. "
