@@ -50,19 +50,30 @@ start_with_order_window() {
 }
 
 # The construction window half-way through orders 7, 8 and 10.
+# The construction window where its lines and marks say most: order 3 at a
+# blocked step, order 8 at a swap of the complements, order 10 at a frame letter.
 take_aufbau_screenshots() {
-    local quorb_pid main options aufbau order=5 target steps
+    local quorb_pid main options aufbau order=5 target at
     start_with_order_window
-    for target in 7 8 10; do
+    for target in 3 8 10; do
         xdotool windowactivate --sync "$options"
-        xdotool key --repeat $((target - order)) --delay 50 Up
+        if ((target < order)); then
+            xdotool key --repeat $((order - target)) --delay 50 Down
+        else
+            xdotool key --repeat $((target - order)) --delay 50 Up
+        fi
         order=$target
+        case $target in
+        3) at=4 ;;                                                               # 4 below 3: the 1 blocks
+        8) at=$((64 + 2)) ;;                                                     # the top-right block's first swap
+        10) at=$(($(./build/release/cli/quorb-cli --steps "$order" | wc -l) - 6)) ;; # a frame letter
+        esac
         xdotool windowactivate --sync "$main"
         xdotool key ctrl+b
         aufbau=$(wait_for_window "Aufbau")
         xdotool windowactivate --sync "$aufbau"
-        steps=$(./build/release/cli/quorb-cli --steps "$order" | wc -l)
-        xdotool key --repeat $((steps / 2)) --delay 5 Right
+        xdotool key Home
+        xdotool key --repeat "$at" --delay 5 Right
         sleep 0.5
         import -window "$(frame_of "$aufbau")" "docs/screenshots/aufbau-$order.png"
     done
@@ -70,28 +81,30 @@ take_aufbau_screenshots() {
     wait "$quorb_pid" 2>/dev/null || true
 }
 
-# "Selbst legen" with a Lo Shu square typed in and two numbers swapped;
-# then the first page of a worksheet, rendered.
+# A puzzle of order 5, level mittel, seed 7, its sums hidden, two numbers
+# laid; then its worksheet and the key.
 take_selbstlegen_screenshots() {
     local quorb_pid main options window sheet
     start_with_order_window
-    xdotool key --delay 50 Down Down
     xdotool windowactivate --sync "$main"
     xdotool key ctrl+l
     window=$(wait_for_window "Selbst legen")
     xdotool windowactivate --sync "$window"
-    xdotool type --delay 30 "$(printf '2\t7\t6\t9\t5\t1\t4\t8\t3\t')"
+    xdotool key alt+c ctrl+a && xdotool type "10"
+    xdotool key alt+u Down
+    xdotool key alt+s ctrl+a && xdotool type "7"
+    xdotool key alt+m alt+r
     sleep 0.5
     import -window "$(frame_of "$window")" docs/screenshots/selbstlegen.png
     kill "$quorb_pid"
     wait "$quorb_pid" 2>/dev/null || true
     sheet=$(mktemp -d)
-    ./build/release/quorb --worksheet 5 --blanks 10 --seed 7 --output "$sheet/sheet.pdf"
+    ./build/release/quorb --worksheet 5 --blanks 10 --level mittel --seed 7 --output "$sheet/sheet.pdf"
     pdftoppm -r 60 -png -f 1 -l 1 -singlefile "$sheet/sheet.pdf" docs/screenshots/worksheet-5
+    pdftoppm -r 60 -png -f 2 -l 2 -singlefile "$sheet/sheet.pdf" docs/screenshots/worksheet-5-key
     rm -rf "$sheet"
 }
 
-# The Windows program from its installed folder, in a Wine prefix of its own.
 take_wine_screenshot() {
     local folder main
     folder=$(mktemp -d)
@@ -115,4 +128,4 @@ stop_x11_session
 x11_pids=()
 start_x11_session 2048 1536
 take_screenshots 2 "@2x"
-echo "wrote main, options, info, aufbau-7, -8, -10, selbstlegen and worksheet-5 .png, the first three @2x too, in docs/screenshots"
+echo "wrote main, options, info, aufbau-3, -8, -10, selbstlegen, worksheet-5 and its key .png, the first three @2x too, in docs/screenshots"
