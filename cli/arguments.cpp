@@ -2,6 +2,7 @@
 #include "arguments.h"
 
 #include "levelnames.h"
+#include "numbertext.h"
 #include "quoted.h"
 
 #include <order.h>
@@ -51,15 +52,13 @@ Format parseFormat(std::string_view text)
     throw UsageError("unknown format " + quoted(text) + "; choose text, csv or json");
 }
 
-// A count or a seed: decimal digits only, within the range.
+// --blanks and --seed, as quorb --worksheet reads them too.
 template<typename Number>
 Number parseNumber(std::string_view option, std::string_view text, Number largest)
 {
-    Number value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || text.front() == '-' || error != std::errc() || end != text.data() + text.size() || value > largest)
-        throw UsageError(std::string(option) + ": " + quoted(text) + " is not a number from 0 to " + std::to_string(largest));
-    return value;
+    if (const std::optional<Number> value = optionNumber(text, Number(0), largest))
+        return *value;
+    throw UsageError(std::string(option) + ": " + quoted(text) + " is not a number from 0 to " + std::to_string(largest));
 }
 
 square::PuzzleLevel parseLevel(std::string_view text)

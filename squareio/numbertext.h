@@ -2,9 +2,12 @@
 #pragma once
 
 #include <bit>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <system_error>
 
 // A sign and the twenty digits of the largest 64-bit magnitude: no number's
 // text is longer, so a longer one is refused without reading it on.
@@ -52,3 +55,17 @@ enum class JsonNumber { NotAllowed, Allowed };
 // number's place in its row and the problem.
 std::int64_t parseNumberText(std::string_view text, std::int64_t line, std::size_t number,
                              JsonNumber json = JsonNumber::NotAllowed);
+
+// A count or a seed as a command-line option gives it: decimal digits only,
+// no sign and no blank, from `smallest` to `largest`; none otherwise.
+template<typename Number>
+std::optional<Number> optionNumber(std::string_view text, Number smallest, Number largest)
+{
+    Number value = 0;
+    const char *end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text.front() == '-' || error != std::errc() || stop != end || value < smallest
+        || value > largest)
+        return std::nullopt;
+    return value;
+}

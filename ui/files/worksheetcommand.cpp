@@ -5,13 +5,13 @@
 #include "squarefile.h"
 
 #include <levelnames.h>
+#include <numbertext.h>
 #include <order.h>
 #include <quoted.h>
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -27,12 +27,10 @@ template<typename Number>
 Number numberOption(const QCommandLineParser &parser, const QString &name, Number smallest, Number largest)
 {
     const QByteArray text = parser.value(name).toUtf8();
-    Number value = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    if (error != std::errc() || end != text.end() || value < smallest || value > largest)
-        throw UsageError("--" + name.toStdString() + ": " + quoted(text.toStdString()) + " is not a number from "
-                         + std::to_string(smallest) + " to " + std::to_string(largest));
-    return value;
+    if (const std::optional<Number> value = optionNumber(std::string_view(text.constData(), std::size_t(text.size())), smallest, largest))
+        return *value;
+    throw UsageError("--" + name.toStdString() + ": " + quoted(text.toStdString()) + " is not a number from "
+                     + std::to_string(smallest) + " to " + std::to_string(largest));
 }
 
 } // namespace
