@@ -27,14 +27,20 @@ QString listed(const std::vector<std::int64_t> &numbers)
     return texts.isEmpty() ? last : texts.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last;
 }
 
-QString lineName(int index, int order)
+// As it stands inside a sentence; a sentence that begins with it capitalises it.
+QString lineName(const square::SquareLine &line)
 {
-    if (index < order)
-        return QStringLiteral("Zeile %1").arg(index + 1);
-    if (index < 2 * order)
-        return QStringLiteral("Spalte %1").arg(index - order + 1);
-    return index == 2 * order ? QStringLiteral("die Diagonale von links oben")
-                              : QStringLiteral("die Diagonale von rechts oben");
+    switch (line.kind) {
+    case square::SquareLine::Kind::Row:
+        return QStringLiteral("Zeile %1").arg(line.index);
+    case square::SquareLine::Kind::Column:
+        return QStringLiteral("Spalte %1").arg(line.index);
+    case square::SquareLine::Kind::Diagonal:
+        return QStringLiteral("die Diagonale von links oben");
+    case square::SquareLine::Kind::AntiDiagonal:
+        break;
+    }
+    return QStringLiteral("die Diagonale von rechts oben");
 }
 
 // One plain sentence for each of the two properties a magic square may add.
@@ -69,20 +75,21 @@ QStringList problems(const LaidSquare &laid, const LaidSquareCheck &check)
         numbers << listed(check.missing)
                        + (check.missing.size() == 1 ? QStringLiteral(" fehlt") : QStringLiteral(" fehlen"));
 
-    std::vector<const LaidSquareCheck::Line *> lines;
-    for (const auto &line : check.rows)
-        lines.push_back(&line);
-    for (const auto &line : check.columns)
-        lines.push_back(&line);
-    lines.push_back(&check.diagonal);
-    lines.push_back(&check.antiDiagonal);
+    using Kind = square::SquareLine::Kind;
+    std::vector<std::pair<square::SquareLine, const LaidSquareCheck::Line *>> lines;
+    for (int i = 0; i < N; ++i)
+        lines.emplace_back(square::SquareLine{Kind::Row, i + 1}, &check.rows[std::size_t(i)]);
+    for (int i = 0; i < N; ++i)
+        lines.emplace_back(square::SquareLine{Kind::Column, i + 1}, &check.columns[std::size_t(i)]);
+    lines.emplace_back(square::SquareLine{Kind::Diagonal, 0}, &check.diagonal);
+    lines.emplace_back(square::SquareLine{Kind::AntiDiagonal, 0}, &check.antiDiagonal);
     std::vector<std::pair<square::Int128, QString>> missed;
     QStringList lost;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const LaidSquareCheck::Line &line = *lines[i];
+    for (const auto &[which, sums] : lines) {
+        const LaidSquareCheck::Line &line = *sums;
         if (line.tone != Tone::Wrong)
             continue;
-        const QString name = lineName(int(i), N);
+        const QString name = lineName(which);
         if (!line.full) {
             lost << QStringLiteral("%1 ist nicht mehr auf %2 zu bringen").arg(name).arg(check.magicConstant);
             continue;
@@ -158,12 +165,8 @@ Tip tipFor(const LaidSquare &laid)
     const QString place = QStringLiteral("Zeile %1, Spalte %2").arg(cell.y()).arg(cell.x());
     switch (next->how) {
     case square::Deduction::LastGap: {
-        const square::SquareLine &line = next->line;
-        const QString name = line.kind == square::SquareLine::Kind::Row      ? QStringLiteral("Zeile %1").arg(line.index)
-                             : line.kind == square::SquareLine::Kind::Column ? QStringLiteral("Spalte %1").arg(line.index)
-                             : line.kind == square::SquareLine::Kind::Diagonal
-                                 ? QStringLiteral("Die Diagonale von links oben")
-                                 : QStringLiteral("Die Diagonale von rechts oben");
+        QString name = lineName(next->line);
+        name[0] = name[0].toUpper();
         return {QStringLiteral("Tipp: %1. %2 hat nur noch dieses leere Feld: Es bekommt, was an %3 fehlt.")
                     .arg(place, name)
                     .arg(square::magicConstant(N)),
