@@ -28,7 +28,7 @@ QString listed(const std::vector<std::int64_t> &numbers)
 }
 
 // As it stands inside a sentence; a sentence that begins with it capitalises it.
-QString lineName(const square::SquareLine &line)
+QString lineName(square::SquareLine line)
 {
     switch (line.kind) {
     case square::SquareLine::Kind::Row:
@@ -77,6 +77,7 @@ QStringList problems(const LaidSquare &laid, const LaidSquareCheck &check)
 
     using Kind = square::SquareLine::Kind;
     std::vector<std::pair<square::SquareLine, const LaidSquareCheck::Line *>> lines;
+    lines.reserve(std::size_t(2 * N + 2));
     for (int i = 0; i < N; ++i)
         lines.emplace_back(square::SquareLine{Kind::Row, i + 1}, &check.rows[std::size_t(i)]);
     for (int i = 0; i < N; ++i)
