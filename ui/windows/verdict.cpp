@@ -77,7 +77,7 @@ QStringList problems(const LaidSquare &laid, const LaidSquareCheck &check)
 
     using Kind = square::SquareLine::Kind;
     std::vector<std::pair<square::SquareLine, const LaidSquareCheck::Line *>> lines;
-    lines.reserve(std::size_t(2 * N + 2));
+    lines.reserve(2 * std::size_t(N) + 2);
     for (int i = 0; i < N; ++i)
         lines.emplace_back(square::SquareLine{Kind::Row, i + 1}, &check.rows[std::size_t(i)]);
     for (int i = 0; i < N; ++i)
