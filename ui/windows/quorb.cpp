@@ -328,23 +328,28 @@ void TQuorb::showAufbau()
     bringToFront(aufbau());
 }
 
+// Chosen by its key (Alt+O, Alt+I), a menu bar item stays the bar's current
+// one for a moment (100 ms in Qt), and a screen reader hears of it when the
+// bar lets it go: had the window come up before, its focus would not be the
+// last one the screen reader hears of, and it would not say it.
+void TQuorb::bringToFrontFromMenuBar(QWidget *window)
+{
+    if (ui->MainMenu->activeAction())
+        QTimer::singleShot(menuBarReleaseTime, window, [window] { bringToFront(window); });
+    else
+        bringToFront(window);
+}
+
 void TQuorb::OptionClick()
 {
-    // Chosen by Alt+O, the item stays the menu bar's current one for a moment
-    // (100 ms in Qt), and a screen reader hears of it when the bar lets it go:
-    // had the window come up before, its spin edit would not be the last
-    // focus the screen reader hears of, and it would not say it.
-    if (ui->MainMenu->activeAction())
-        QTimer::singleShot(menuBarReleaseTime, Options, [] { bringToFront(Options); });
-    else
-        bringToFront(Options);
+    bringToFrontFromMenuBar(Options);
 }
 
 void TQuorb::InfoClick()
 {
     // Modal to the whole program, but without an event loop of its own, so
     // that whoever pressed "Info" (a screen reader, too) gets control back.
-    bringToFront(AboutBox);
+    bringToFrontFromMenuBar(AboutBox);
 }
 
 void TQuorb::closeEvent(QCloseEvent *event)

@@ -56,6 +56,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void bringToFrontFromMenuBar(QWidget *window);
     void Init(int &N, std::int64_t &magicConstant, square::T2DArray &M);
     void prepareGrid(int N);
     void showGridWhole();
