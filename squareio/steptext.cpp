@@ -91,7 +91,7 @@ std::string stepping(const Step &step)
                 + place(step.aim) + ", und dort steht schon die " + blocker + "."
             : "denn das Feld schräg rechts über der " + before + " (" + place(step.aim)
                 + ") ist schon mit der " + blocker + " belegt.";
-        return "Die " + k + " steht direkt unter der " + before + " (" + here + "), " + reason;
+        return "Die " + k + " steht in " + here + ", direkt unter der " + before + ", " + reason;
     }
     default: // Start
         return "Die 1 steht in der Mitte der obersten Zeile: " + here + ".";

@@ -2,6 +2,7 @@
 #include "programwindows.h"
 
 #include <aufbau.h>
+#include <selbstlegen.h>
 #include <spinedit.h>
 #include <stringgrid.h>
 
@@ -228,7 +229,18 @@ private slots:
         QCOMPARE(relations.first().first->text(QAccessible::Name), u"Eingabe"_s);
         QCOMPARE(of(ordnung()->upButton())->text(QAccessible::Name), u"Größer"_s);
         QCOMPARE(of(ordnung()->downButton())->text(QAccessible::Name), u"Kleiner"_s);
-        QCOMPARE(of(&windows->options)->role(), QAccessible::Window);
+    }
+
+    // A window built on a plain QWidget reads as a filler unless it is told
+    // otherwise; each of these must present itself as a window with its title.
+    void plainWindowsAreWindowsWithTheirTitles()
+    {
+        for (QWidget *window : std::initializer_list<QWidget *>{&windows->options, windows->quorb.aufbau(),
+                                                                 windows->quorb.selbstLegen()}) {
+            QAccessibleInterface *accessible = of(window);
+            QCOMPARE(accessible->role(), QAccessible::Window);
+            QCOMPARE(accessible->text(QAccessible::Name), window->windowTitle());
+        }
     }
 
     void disabledEditorRefusesTextFromAssistiveTechnology()

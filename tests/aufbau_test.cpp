@@ -79,7 +79,7 @@ private slots:
             key(Qt::Key_Right);
         QCOMPARE(aufbau()->position(), 6);
         QCOMPARE(aufbau()->stepLine(),
-                 u"Die 6 steht direkt unter der 5 (Zeile 3, Spalte 2), denn das Feld schräg rechts über der 5 "
+                 u"Die 6 steht in Zeile 3, Spalte 2, direkt unter der 5, denn das Feld schräg rechts über der 5 "
                  "(Zeile 1, Spalte 3) ist schon mit der 1 belegt."_s);
         QCOMPARE(aufbau()->findChild<QLabel *>(u"Zaehler"_s)->text(), u"Schritt 6 von 25"_s);
         QCOMPARE(aufbau()->grid()->cell(0, 1), u"1"_s); // row 1 holds only the 1 so far

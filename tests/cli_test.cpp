@@ -180,7 +180,7 @@ TEST(Cli, StepsOfTheSteppingMethod)
     }
     EXPECT_EQ(moves, "1 start 1,2=1\n2 over-top 3,3=2\n3 over-right 2,1=3\n4 down 3,1=4\n5 up-right 2,2=5\n"
                      "6 up-right 1,3=6\n7 down 2,3=7\n8 over-right 1,1=8\n9 over-top 3,2=9\n");
-    EXPECT_NE(run.out.find("4 down 3,1=4\tDie 4 steht direkt unter der 3 (Zeile 3, Spalte 1), denn das Feld "
+    EXPECT_NE(run.out.find("4 down 3,1=4\tDie 4 steht in Zeile 3, Spalte 1, direkt unter der 3, denn das Feld "
                            "schräg rechts über der 3 (Zeile 1, Spalte 2) ist schon mit der 1 belegt.\n"),
               std::string::npos);
 }

@@ -36,11 +36,11 @@ TEST(StepText, EveryKindOfStep)
          "Die 3 käme schräg rechts über die 2, also über den rechten Rand hinaus. Darum steht sie in derselben "
          "Zeile ganz links: Zeile 2, Spalte 1."},
         {3, 4,
-         "Die 4 steht direkt unter der 3 (Zeile 3, Spalte 1), denn das Feld schräg rechts über der 3 "
+         "Die 4 steht in Zeile 3, Spalte 1, direkt unter der 3, denn das Feld schräg rechts über der 3 "
          "(Zeile 1, Spalte 2) ist schon mit der 1 belegt."},
         {3, 5, "Die 5 steht schräg rechts über der 4: Zeile 2, Spalte 2."},
         {5, 16,
-         "Die 16 steht direkt unter der 15 (Zeile 2, Spalte 5), denn schräg rechts über der 15 geht es über den "
+         "Die 16 steht in Zeile 2, Spalte 5, direkt unter der 15, denn schräg rechts über der 15 geht es über den "
          "oberen und den rechten Rand hinaus zu Zeile 5, Spalte 1, und dort steht schon die 11."},
         {4, 7, "Die 7 steht der Reihe nach in Zeile 2, Spalte 3."},
         {4, 17,

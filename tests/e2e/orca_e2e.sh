@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # What a screen reader says: Orca, started as its users start it, beside the
 # real program on the accessibility bus, under Xvfb and openbox, in the order
-# window and in the construction window. Orca's debug log records every
-# phrase it would speak.
+# window and in the construction window, which it names as a window. Orca's
+# debug log records every phrase it would speak.
 # Usage: orca_e2e.sh QUORB
 set -euo pipefail
 quorb=$1
@@ -79,6 +79,21 @@ press ctrl+b "the construction window's first line" 'Noch leer: .* statusbar\.\?
 press Right "step 1's line" 'Inneres Quadrat: Die 11 .* statusbar\.\?'
 press Right "step 2's line" 'Inneres Quadrat: Die 12 .* statusbar\.\?'
 press Left "step 1's line again" 'Inneres Quadrat: Die 11 .* statusbar\.\?'
+# Order 5, and its construction up to the first step that is blocked: the
+# line says which number blocks the field, and where it stands.
+heard=$(said | wc -l)
+xdotool windowactivate --sync "$main"
+await_speech "the main window's name once more" 'magisches Quadrat frame\.'
+press alt+o "the order window's spin button at 6" 'Eingabe 6 spin button\.'
+press Down "the value 5" 5
+heard=$(said | wc -l)
+xdotool windowactivate --sync "$main"
+await_speech "the main window's name after order 5" 'magisches Quadrat frame\.'
+press ctrl+b "the first line of order 5" 'Noch leer: 25 Schritte .* statusbar\.\?'
+for k in 1 2 3 4 5; do
+    press Right "step $k's line" "Die $k .* statusbar\.\?"
+done
+press Right "the blocked step's line" 'Die 6 .* statusbar\.\?'
 kill -INT "$orca_pid"
 for _ in $(seq 50); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
 
@@ -88,8 +103,9 @@ source "$here/checks.sh"
 check "the order window opens on the spin button and its value" \
     "$(grep -c -x 'Eingabe 5 spin button\.' <<<"$after_window")" 1
 check "Up, Up and Down say the new values" \
-    "$(sed -n '/^Eingabe 5 spin button\.$/,$p' <<<"$after_window" | sed -n '/^[0-9]*$/p' | paste -sd' ')" "6 7 6"
-steps=$(sed -n '/^Aufbau\.$/,$p' <<<"$spoken" | sed -n 's/ statusbar\.\?$//p')
+    "$(sed -n '/^Eingabe 5 spin button\.$/,/ frame\.$/p' <<<"$after_window" | sed -n '/^[0-9]*$/p' | paste -sd' ')" "6 7 6"
+check "the construction window is named as a window" "$(grep -c -x 'Aufbau frame\.' <<<"$spoken")" 2
+steps=$(sed -n '/^Aufbau frame\.$/,$p' <<<"$spoken" | sed -n 's/ statusbar\.\?$//p' | head -n 4)
 check "the construction window opens on its line, and each step's line is spoken" "$steps" \
 "Noch leer: 32 Schritte bauen das Quadrat der Ordnung 6. Regel: Innen entsteht ein Quadrat der Ordnung 4 \
 nach der Regel für durch 4 teilbare Ordnungen, jede Zahl um 10 erhöht. So bleiben die 10 kleinsten Zahlen \
@@ -98,6 +114,10 @@ Buchstabe nennt (O oben, U unten, L links, R rechts), ihr Gegenstück 37 − j a
 Inneres Quadrat: Die 11 (1 + 10) steht der Reihe nach in Zeile 2, Spalte 2.
 Inneres Quadrat: Die 12 (2 + 10) steht der Reihe nach in Zeile 2, Spalte 3.
 Inneres Quadrat: Die 11 (1 + 10) steht der Reihe nach in Zeile 2, Spalte 2."
+check "a blocked step's line names the number that blocks and where it stands" \
+    "$(grep -x 'Die 6 .* statusbar\.\?' <<<"$spoken" | sed 's/ statusbar\.\?$//')" \
+    "Die 6 steht in Zeile 3, Spalte 2, direkt unter der 5, denn das Feld schräg rechts über der 5 \
+(Zeile 1, Spalte 3) ist schon mit der 1 belegt."
 if ((failures || stalled)); then
     echo "Orca said:"
     sed 's/^/  /' <<<"$spoken"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "accessibility.h"
 
-#include "eingabesl.h"
 #include "gridaccessible.h"
 #include "spinedit.h"
 #include "spineditaccessible.h"
@@ -24,9 +23,10 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
         return new SpinEditorAccessible(static_cast<QLineEdit *>(object), spin);
     if (className == u"StepLine")
         return new StepLineAccessible(static_cast<StepLine *>(object));
-    // A plain QWidget window would be reported as a filler, not a window.
-    if (className == u"TOptions")
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    // A window made from a plain QWidget would be reported as a filler, not
+    // a window: asked last, once no subclass has an interface of its own.
+    if (auto *widget = static_cast<QWidget *>(object); className == u"QWidget" && widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 
