@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "programwindows.h"
 
+#include <announcer.h>
 #include <laidsquare.h>
 #include <selbstlegen.h>
 #include <squarefile.h>
@@ -376,6 +377,37 @@ private slots:
         QCOMPARE(legeGrid()->cell(0, 1), QString());
         shown->setChecked(true);
         QCOMPARE(legeGrid()->cell(0, 1), u"15"_s);
+    }
+
+    // What a screen reader is told beside the focused cell: where the keyboard
+    // went, what a number did to its lines, and the verdict when it has news.
+    void aScreenReaderHearsTheCellItsSumsAndTheVerdict()
+    {
+        openWindow(3);
+        const auto heard = [this] {
+            QCoreApplication::processEvents(); // the parts of one key are said together, after it
+            return window()->announcer()->lastLine();
+        };
+        type(u"2"_s);
+        QCOMPARE(heard(), u"Zeile 1 bisher 2, Spalte 1 bisher 2, die Diagonale von links oben bisher 2. "
+                          "Zeile 1, Spalte 2: leer."_s);
+        type(u"2"_s);
+        QCOMPARE(heard(), u"Zeile 1 bisher 4, Spalte 2 bisher 2. Fehler: 2 steht doppelt; Zeile 1 ist nicht mehr "
+                          "auf 15 zu bringen. Zeile 1, Spalte 3: leer."_s);
+        QTest::keyClick(legeGrid(), Qt::Key_Left);
+        QCOMPARE(heard(), u"Zeile 1, Spalte 2: 2, steht mehrmals."_s);
+        QTest::keyClicks(legeGrid(), u"7"_s);
+        QTest::keyClick(legeGrid(), Qt::Key_Tab);
+        QCOMPARE(heard(), u"Zeile 1 bisher 9, Spalte 2 bisher 7. Noch 7 Felder frei; jede Zeile, Spalte und "
+                          "Diagonale soll 15 ergeben. Zeile 1, Spalte 3: leer."_s);
+        type(u"6  9 5 1  4"_s);
+        heard();
+        type(u"3"_s);
+        QCOMPARE(heard(), u"Zeile 3 bisher 7, Spalte 2 ergibt 15. Zeile 3, Spalte 3: leer."_s); // no news
+        window()->findChild<QCheckBox *>(u"SummenZeigen"_s)->setChecked(false); // the sums stay hidden
+        type(u"8"_s);
+        QVERIFY(heard().startsWith(u"Magisch: jede Zeile, Spalte und Diagonale ergibt 15. "_s));
+        QVERIFY(heard().endsWith(u" Zeile 1, Spalte 1: 2."_s));
     }
 
     void savesWhatOpensAgain_data()

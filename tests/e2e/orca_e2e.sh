@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # What a screen reader says: Orca, started as its users start it, beside the
 # real program on the accessibility bus, under Xvfb and openbox, in the order
-# window and in the construction window, which it names as a window. Orca's
-# debug log records every phrase it would speak.
+# window, in the construction window, which it names as a window, and in
+# "Selbst legen". Orca's debug log records every phrase it would speak.
 # Usage: orca_e2e.sh QUORB
 set -euo pipefail
 quorb=$1
@@ -94,16 +94,34 @@ for k in 1 2 3 4 5; do
     press Right "step $k's line" "Die $k .* statusbar\.\?"
 done
 press Right "the blocked step's line" 'Die 6 .* statusbar\.\?'
+# Order 3 and "Selbst legen": the Lo Shu square typed cell by cell, each
+# number followed by Tab, as a pupil who cannot see the grid lays it.
+heard=$(said | wc -l)
+xdotool windowactivate --sync "$main"
+await_speech "the main window's name before order 3" 'magisches Quadrat frame\.'
+press alt+o "the order window's spin button at 5" 'Eingabe 5 spin button\.'
+press Down "the value 4" 4
+press Down "the value 3" 3
+heard=$(said | wc -l)
+xdotool windowactivate --sync "$main"
+await_speech "the main window's name after order 3" 'magisches Quadrat frame\.'
+press ctrl+l "the grid to lay" 'Selbst gelegtes Quadrat\.'
+for number in 2 7 6 9 5 1 4 3 8; do
+    heard=$(said | wc -l)
+    xdotool key "$number" Tab
+    await_speech "what $number did" 'notification .*'
+done
 kill -INT "$orca_pid"
 for _ in $(seq 50); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
 
 spoken=$(said)
-after_window=$(sed -n '/^Seitenlänge frame\.$/,$p' <<<"$spoken" | tail -n +2)
+# The order window's first visit, up to the return to the main window.
+after_window=$(awk '/^Seitenlänge frame\.$/ { on = 1; next } on && /^magisches Quadrat frame\.$/ { exit } on' <<<"$spoken")
 source "$here/checks.sh"
 check "the order window opens on the spin button and its value" \
     "$(grep -c -x 'Eingabe 5 spin button\.' <<<"$after_window")" 1
 check "Up, Up and Down say the new values" \
-    "$(sed -n '/^Eingabe 5 spin button\.$/,/ frame\.$/p' <<<"$after_window" | sed -n '/^[0-9]*$/p' | paste -sd' ')" "6 7 6"
+    "$(sed -n '/^Eingabe 5 spin button\.$/,$p' <<<"$after_window" | sed -n '/^[0-9]*$/p' | paste -sd' ')" "6 7 6"
 check "the construction window is named as a window" "$(grep -c -x 'Aufbau frame\.' <<<"$spoken")" 2
 steps=$(sed -n '/^Aufbau frame\.$/,$p' <<<"$spoken" | sed -n 's/ statusbar\.\?$//p' | head -n 4)
 check "the construction window opens on its line, and each step's line is spoken" "$steps" \
@@ -118,6 +136,14 @@ check "a blocked step's line names the number that blocks and where it stands" \
     "$(grep -x 'Die 6 .* statusbar\.\?' <<<"$spoken" | sed 's/ statusbar\.\?$//')" \
     "Die 6 steht in Zeile 3, Spalte 2, direkt unter der 5, denn das Feld schräg rechts über der 5 \
 (Zeile 1, Spalte 3) ist schon mit der 1 belegt."
+laid=$(sed -n 's/^notification //p' <<<"$spoken")
+check "each number laid is followed by its lines' sums and the cell reached" "$(head -n 2 <<<"$laid")" \
+"Zeile 1 bisher 2, Spalte 1 bisher 2, die Diagonale von links oben bisher 2. Zeile 1, Spalte 2: leer.
+Zeile 1 bisher 9, Spalte 2 bisher 7. Zeile 1, Spalte 3: leer."
+check "the last number brings the verdict" \
+    "$(tail -n 1 <<<"$laid" | grep -o 'Spalte 3 ergibt 15, .* Magisch: jede Zeile, Spalte und Diagonale ergibt 15\.')" \
+    "Spalte 3 ergibt 15, die Diagonale von links oben ergibt 15. Magisch: jede Zeile, Spalte und Diagonale ergibt 15."
+check "nine numbers, nine lines" "$(wc -l <<<"$laid")" 9
 if ((failures || stalled)); then
     echo "Orca said:"
     sed 's/^/  /' <<<"$spoken"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "accessibility.h"
 
+#include "announcer.h"
 #include "gridaccessible.h"
 #include "spinedit.h"
 #include "spineditaccessible.h"
@@ -21,6 +22,8 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
         return new SpinEditAccessible(static_cast<SpinEdit *>(object));
     if (auto *spin = qobject_cast<SpinEdit *>(object->parent()); spin && className == u"QLineEdit")
         return new SpinEditorAccessible(static_cast<QLineEdit *>(object), spin);
+    if (className == u"Announcer")
+        return new QAccessibleWidget(static_cast<Announcer *>(object), QAccessible::Notification);
     if (className == u"StepLine")
         return new StepLineAccessible(static_cast<StepLine *>(object));
     // A window made from a plain QWidget would be reported as a filler, not

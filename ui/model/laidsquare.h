@@ -45,8 +45,7 @@ struct LaidSquare
     bool isGiven(int column, int row) const { return !givens.empty() && givens[index(column, row)]; }
     int blankCount() const;
     bool operator==(const LaidSquare &) const = default;
-
-private:
+    // A cell's place in reading order, in `cells` and the check's cell problems.
     std::size_t index(int column, int row) const { return std::size_t(row - 1) * order + std::size_t(column - 1); }
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "selbstlegen.h"
 
+#include "announcer.h"
 #include "errorbox.h"
 #include "squaredialogs.h"
 #include "squarefile.h"
@@ -61,6 +62,7 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
     , m_note(new QLabel(this))
     , m_showSums(new QCheckBox(QStringLiteral("Su&mmen zeigen"), this))
     , m_undo(new QUndoStack(this))
+    , m_announcer(new Announcer(this))
 {
     setObjectName(QStringLiteral("SelbstLegen"));
     setWindowTitle(QStringLiteral("Selbst legen"));
@@ -72,6 +74,11 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
     // Larger than the main window's numbers: these are typed, read and corrected.
     m_grid->setStyleSheet(QStringLiteral("font-size: 16px;"));
     connect(m_grid, &StringGrid::cellEdited, this, &TSelbstLegen::typed);
+    connect(m_grid, &StringGrid::currentCellChanged, this, [this] {
+        const QPoint cell = m_grid->currentCell();
+        if (m_grid->hasFocus() && !m_grid->isFixed(cell.x(), cell.y()))
+            m_announcer->announce(cellText(m_square, m_check, cell.x(), cell.y()));
+    });
     m_gridArea->setWidget(m_grid);
     m_gridArea->setFrameShape(QFrame::NoFrame);
     m_gridArea->setAlignment(Qt::AlignCenter);
@@ -237,7 +244,14 @@ void TSelbstLegen::typed(int column, int row, const QString &text)
         std::from_chars(digits.begin(), digits.end(), value); // at most six digits: it fits
         cell = value;
     }
+    const QString newsBefore = spokenVerdict(m_square, m_check);
     lay(changed, QStringLiteral("Feld"));
+    // A pupil who cannot see the headers hears what the number did to its
+    // lines, and what the verdict has to say that it did not say before.
+    if (m_showSums->isChecked())
+        m_announcer->announce(lineSumsText(m_square, m_check, column, row));
+    if (const QString news = spokenVerdict(m_square, m_check); news != newsBefore)
+        m_announcer->announce(news.isEmpty() ? verdictText(m_square, m_check) : news);
 }
 
 void TSelbstLegen::showSquare(const LaidSquare &square)
@@ -300,7 +314,7 @@ void TSelbstLegen::showSums()
     for (int row = 1; row <= N; ++row) {
         for (int column = 1; column <= N; ++column) {
             const QString problem
-                = cellProblemText(m_check.cellProblems[std::size_t(row - 1) * N + std::size_t(column - 1)], N);
+                = cellProblemText(m_check.cellProblems[m_square.index(column, row)], N);
             StringGrid::CellMark mark{problem.isEmpty() ? StringGrid::Tone::Plain : StringGrid::Tone::Wrong, problem,
                                       m_square.isGiven(column, row)};
             if (mark.given || !problem.isEmpty())

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class Announcer;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -36,6 +37,7 @@ public:
     const LaidSquareCheck &check() const { return m_check; }
     StringGrid *grid() const { return m_grid; }
     QUndoStack *undoStack() const { return m_undo; }
+    Announcer *announcer() const { return m_announcer; }
 
     void startEmpty();
     // With the blanks, the level and the seed shown; a seed the user has not
@@ -74,4 +76,5 @@ private:
     QCheckBox *m_showSums;
     bool m_seedTyped = true; // the seed shown at the start is the first puzzle's
     QUndoStack *m_undo;
+    Announcer *m_announcer; // what a screen reader is told beside the focused cell
 };

@@ -138,6 +138,51 @@ QString verdictText(const LaidSquare &laid, const LaidSquareCheck &check)
     return laid.making ? QStringLiteral("Gelöst! ") + magic : magic;
 }
 
+QString spokenVerdict(const LaidSquare &laid, const LaidSquareCheck &check)
+{
+    if (check.blanks == 0)
+        return verdictText(laid, check);
+    const QStringList wrong = problems(laid, check);
+    return wrong.isEmpty() ? QString() : QStringLiteral("Fehler: ") + wrong.join(QStringLiteral("; ")) + u'.';
+}
+
+QString lineSumsText(const LaidSquare &laid, const LaidSquareCheck &check, int column, int row)
+{
+    using Kind = square::SquareLine::Kind;
+    const int N = laid.order;
+    QStringList said;
+    const auto say = [&said](square::SquareLine which, const LaidSquareCheck::Line &line) {
+        const QString name = lineName(which);
+        if (!line.sum)
+            said << name + QStringLiteral(" leer");
+        else
+            said << QStringLiteral("%1 %2 %3").arg(name, line.full ? QStringLiteral("ergibt") : QStringLiteral("bisher"),
+                                                   number(*line.sum));
+    };
+    say({Kind::Row, row}, check.rows[std::size_t(row - 1)]);
+    say({Kind::Column, column}, check.columns[std::size_t(column - 1)]);
+    if (column == row)
+        say({Kind::Diagonal, 0}, check.diagonal);
+    if (column + row == N + 1)
+        say({Kind::AntiDiagonal, 0}, check.antiDiagonal);
+    QString text = said.join(QStringLiteral(", ")) + u'.';
+    text[0] = text[0].toUpper();
+    return text;
+}
+
+QString cellText(const LaidSquare &laid, const LaidSquareCheck &check, int column, int row)
+{
+    QStringList said{QStringLiteral("Zeile %1, Spalte %2:").arg(row).arg(column)};
+    const auto cell = laid.at(column, row);
+    said << (cell ? QString::number(*cell) : QStringLiteral("leer"));
+    if (laid.isGiven(column, row))
+        said.last() += QStringLiteral(", vorgegeben");
+    const QString problem = cellProblemText(check.cellProblems[laid.index(column, row)], laid.order);
+    if (!problem.isEmpty())
+        said.last() += QStringLiteral(", ") + problem;
+    return said.join(u' ') + u'.';
+}
+
 QString cellProblemText(LaidSquareCheck::CellProblem problem, int order)
 {
     switch (problem) {
