@@ -18,12 +18,14 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QDir>
+#include <QFontInfo>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -360,6 +362,29 @@ private slots:
                  qPrintable(verdict()));
         QTest::keyClick(legeGrid(), Qt::Key_T, Qt::ControlModifier);
         QVERIFY(verdict().startsWith(u"Kein Tipp"_s));
+    }
+
+    // The numbers are read from across a room: the grid takes what the window
+    // gives it, cells and font alike, down to its smallest size.
+    void theGridGrowsWithTheWindow()
+    {
+        openWindow(5);
+        const auto fontPixels = [this] { return QFontInfo(legeGrid()->font()).pixelSize(); };
+        const auto *area = window()->findChild<QScrollArea *>();
+        window()->resize(200, 200);
+        QTRY_COMPARE(fontPixels(), 16);
+        const QSize small(legeGrid()->defaultColWidth(), legeGrid()->defaultRowHeight());
+        window()->resize(1200, 1000);
+        QTRY_VERIFY(fontPixels() > 30);
+        QVERIFY(legeGrid()->width() <= area->viewport()->width());
+        QVERIFY(legeGrid()->height() <= area->viewport()->height());
+        QVERIFY(legeGrid()->width() > area->viewport()->width() * 9 / 10
+                || legeGrid()->height() > area->viewport()->height() * 9 / 10); // filled, not just grown
+        const QSize large(legeGrid()->defaultColWidth(), legeGrid()->defaultRowHeight());
+        QVERIFY(large.width() > small.width() * 3 / 2 && large.height() > small.height() * 3 / 2);
+        window()->resize(200, 200);
+        QTRY_COMPARE(fontPixels(), 16);
+        QCOMPARE(QSize(legeGrid()->defaultColWidth(), legeGrid()->defaultRowHeight()), small);
     }
 
     void sumsCanBeHiddenWhileSolving()

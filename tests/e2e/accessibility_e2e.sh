@@ -24,9 +24,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-launcher=$(dpkg -L at-spi2-core | grep '/at-spi-bus-launcher$' | head -n1)
-"$launcher" --launch-immediately &
-pids+=($!)
+source "$here/accessibilitybus.sh"
+runtime_dir=$(mktemp -d)
+start_accessibility_bus "$runtime_dir"
 
 log=$(mktemp)
 case $platform in
@@ -37,9 +37,6 @@ x11)
     export QT_QPA_PLATFORM=xcb
     ;;
 wayland)
-    runtime_dir=$(mktemp -d)
-    export XDG_RUNTIME_DIR=$runtime_dir
-    chmod 700 "$XDG_RUNTIME_DIR"
     weston --backend=headless-backend.so --use-pixman --socket=quorb-test --idle-time=0 >"$log.weston" 2>&1 &
     pids+=($!)
     for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/quorb-test" ] && break; sleep 0.1; done

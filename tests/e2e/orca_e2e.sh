@@ -24,9 +24,9 @@ source "$here/../../scripts/x11session.sh"
 start_x11_session
 trap cleanup EXIT
 
-launcher=$(dpkg -L at-spi2-core | grep '/at-spi-bus-launcher$' | head -n1)
-"$launcher" --launch-immediately &
-pids+=($!)
+source "$here/accessibilitybus.sh"
+mkdir "$work/runtime"
+start_accessibility_bus "$work/runtime"
 
 # Orca keeps its settings in the home folder: a new one, as on a first start.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share

@@ -16,6 +16,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -30,6 +31,17 @@
 namespace {
 
 constexpr int largestSeed = 999999;
+// Larger than the main window's numbers: these are typed, read and corrected.
+constexpr int smallestFontPixels = 16;
+// The grid grows with the window up to this many times its smallest size.
+constexpr double largestScale = 3.0;
+
+// The main window's style sheet sets every font of its windows, so the
+// grid's grows through a sheet of its own.
+QString fontSheet(int pixels)
+{
+    return QStringLiteral("font-size: %1px;").arg(pixels);
+}
 
 } // namespace
 
@@ -71,8 +83,7 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
     m_grid->setObjectName(QStringLiteral("LegeMatrix"));
     m_grid->setAccessibleName(QStringLiteral("Selbst gelegtes Quadrat"));
     m_grid->setEditable(true);
-    // Larger than the main window's numbers: these are typed, read and corrected.
-    m_grid->setStyleSheet(QStringLiteral("font-size: 16px;"));
+    m_grid->setStyleSheet(fontSheet(smallestFontPixels));
     connect(m_grid, &StringGrid::cellEdited, this, &TSelbstLegen::typed);
     connect(m_grid, &StringGrid::currentCellChanged, this, [this] {
         const QPoint cell = m_grid->currentCell();
@@ -84,6 +95,7 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
     m_gridArea->setAlignment(Qt::AlignCenter);
     m_gridArea->setPalette(palette());
     m_gridArea->setFocusPolicy(Qt::NoFocus);
+    m_gridArea->viewport()->installEventFilter(this);
 
     m_verdict->setObjectName(QStringLiteral("Urteil"));
     m_verdict->setAccessibleDescription(QStringLiteral("Urteil"));
@@ -263,19 +275,23 @@ void TSelbstLegen::showSquare(const LaidSquare &square)
     if (newOrder) {
         m_grid->setColCount(N + 1);
         m_grid->setRowCount(N + 1);
-        // Wide enough for both diagonals' sums in the corner.
+        // Wide enough for both diagonals' sums in the corner, at the smallest font.
+        m_grid->setStyleSheet(fontSheet(smallestFontPixels));
         m_grid->ensurePolished();
         const QFontMetrics metrics = m_grid->fontMetrics();
         const QString widest = QStringLiteral("↘%1 ↙%1").arg(m_check.magicConstant);
-        m_grid->setDefaultColWidth(
-            qMax(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(QStringLiteral("000000"))) + 8);
-        m_grid->setDefaultRowHeight(metrics.height() + 8);
+        m_smallestCell = QSize(
+            qMax(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(QStringLiteral("000000"))) + 8,
+            metrics.height() + 8);
+        m_grid->setDefaultColWidth(m_smallestCell.width());
+        m_grid->setDefaultRowHeight(m_smallestCell.height());
         m_grid->resize(m_grid->sizeForCounts());
         m_grid->setCurrentCell(1, 1);
         if (isVisible())
             fitToGrid();
         else
             m_fitOnShow = true;
+        fitCellsToArea(); // the window may keep its size
     }
     for (int row = 1; row <= N; ++row) {
         for (int column = 1; column <= N; ++column) {
@@ -296,6 +312,32 @@ void TSelbstLegen::fitToGrid()
     if (const QScreen *display = screen())
         wanted = wanted.boundedTo(display->availableGeometry().size() - QSize(40, 60));
     resize(wanted);
+}
+
+// The grid fills what the window leaves it, cells and numbers alike, from
+// its smallest size, below which it scrolls, up to a few times that.
+void TSelbstLegen::fitCellsToArea()
+{
+    if (m_smallestCell.isEmpty())
+        return;
+    const QSize area = m_gridArea->viewport()->size();
+    const int cells = m_square.order + 1;
+    const int line = m_grid->gridLineWidth();
+    const QSize smallest = (m_smallestCell + QSize(line, line)) * cells + QSize(4, 4);
+    const double scale = std::clamp(std::min(double(area.width()) / smallest.width(),
+                                             double(area.height()) / smallest.height()),
+                                    1.0, largestScale);
+    m_grid->setStyleSheet(fontSheet(int(smallestFontPixels * scale)));
+    m_grid->setDefaultColWidth(int(m_smallestCell.width() * scale));
+    m_grid->setDefaultRowHeight(int(m_smallestCell.height() * scale));
+    m_grid->resize(m_grid->sizeForCounts());
+}
+
+bool TSelbstLegen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_gridArea->viewport() && event->type() == QEvent::Resize)
+        fitCellsToArea();
+    return QWidget::eventFilter(watched, event);
 }
 
 // A size the user chose is kept until the order changes.

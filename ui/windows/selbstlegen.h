@@ -14,12 +14,13 @@ class QSpinBox;
 class QUndoStack;
 class StringGrid;
 
-// "Selbst legen": a square laid by hand. The header row and column show
-// each column's and row's sum as it stands, the corner the two diagonals';
-// sums that hit the magic constant, sums that miss it and numbers that do
-// not belong are marked, and one line says what is still wrong or, once it
-// is magic, what else the square is. It starts empty, or as a puzzle with
-// exactly one solution, made from a level and a seed the user sees: its
+// "Selbst legen": a square laid by hand, in a grid that grows with the
+// window. The header row and column show each column's and row's sum as it
+// stands, the corner the two diagonals'; sums that hit the magic constant,
+// sums that miss it and numbers that do not belong are marked, and one line
+// says what is still wrong or, once it is magic, what else the square is; a
+// screen reader hears the same as it goes. It starts empty, or as a puzzle
+// with exactly one solution, made from a level and a seed the user sees: its
 // given numbers are bold and cannot be typed over. Every change can be undone.
 class TSelbstLegen : public QWidget
 {
@@ -52,11 +53,13 @@ public slots:
     void print();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     friend class LayCommand;
     void fitToGrid();
+    void fitCellsToArea();
     void showSquare(const LaidSquare &square);
     void showSums();
     void showVerdict(const QString &text);
@@ -64,6 +67,7 @@ private:
 
     int m_nextOrder = 5;
     bool m_fitOnShow = false; // the order changed while the window was hidden
+    QSize m_smallestCell;     // at the smallest font, for this order's numbers
     LaidSquare m_square;
     LaidSquareCheck m_check;
     StringGrid *m_grid;
