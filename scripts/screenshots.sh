@@ -82,7 +82,7 @@ take_aufbau_screenshots() {
 }
 
 # A puzzle of order 5, level mittel, seed 7, its sums hidden, two numbers
-# laid; then its worksheet and the key.
+# laid; then its worksheet and the key, and a sheet of four puzzles.
 take_selbstlegen_screenshots() {
     local quorb_pid main options window sheet
     start_with_order_window
@@ -102,6 +102,9 @@ take_selbstlegen_screenshots() {
     ./build/release/quorb --worksheet 5 --blanks 10 --level mittel --seed 7 --output "$sheet/sheet.pdf"
     pdftoppm -r 60 -png -f 1 -l 1 -singlefile "$sheet/sheet.pdf" docs/screenshots/worksheet-5
     pdftoppm -r 60 -png -f 2 -l 2 -singlefile "$sheet/sheet.pdf" docs/screenshots/worksheet-5-key
+    ./build/release/quorb --worksheet 5 --blanks 10 --seed 7 --squares 4 --output "$sheet/four.pdf"
+    pdftoppm -r 60 -png -f 1 -l 1 -singlefile "$sheet/four.pdf" docs/screenshots/worksheet-5-four
+    pdftoppm -r 60 -png -f 2 -l 2 -singlefile "$sheet/four.pdf" docs/screenshots/worksheet-5-four-key
     rm -rf "$sheet"
 }
 

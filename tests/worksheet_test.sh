@@ -49,6 +49,26 @@ shown=$(numbers "$work/hard.pdf" 1 | wc -w) # the constant and the given numbers
 check "more blanks than the level allows: said so" "$message" \
     "quorb: level schwer leaves at most $((25 - (shown - 1))) of the 20 blanks asked for in this puzzle"
 
+# Four puzzles on a page, each from the next seed; read without their
+# layout, the page holds exactly the four puzzles' numbers, the key four squares.
+worksheet 5 --blanks 10 --seed 7 --squares 4 --output "$work/four.pdf"
+check "four puzzles: two pages" "$(pdfinfo "$work/four.pdf" | sed -n 's/^Pages: *//p')" 2
+code="Blatt: Ordnung 5, Stufe leicht, Startwerte A 7, B 8, C 9, D 10"
+check "four puzzles: the code names each one's seed" "$(text "$work/four.pdf" 1 | grep -o 'Blatt.*')" "$code"
+check "four puzzles: the key's code" "$(text "$work/four.pdf" 2 | grep -o 'Blatt.*')" "$code"
+sorted() { tr ' ' '\n' | sort -n | paste -sd' '; }
+givens=$(for seed in 7 8 9 10; do "$cli" --puzzle 5 --blanks 10 --seed "$seed"; done | tr -s ' \n' ' ' |
+    tr ' ' '\n' | grep -vx '0\|' | sorted)
+check "four puzzles: the constant and the four puzzles' numbers" \
+    "$(numbers "$work/four.pdf" 1 | sorted)" "$( (echo 65; tr ' ' '\n' <<<"$givens") | sorted)"
+check "four puzzles: the key holds four squares of 1 to 25" "$(numbers "$work/four.pdf" 2 | sorted)" \
+    "$( (echo 65; for _ in 1 2 3 4; do seq 25; done) | paste -sd' ' | sorted)"
+
+status=0
+message=$(worksheet 5 --squares 13 --output "$work/x.pdf" 2>&1) || status=$?
+check "thirteen puzzles: status 2" "$status" 2
+check "thirteen puzzles: said why" "$(head -1 <<<"$message")" "quorb: --squares: '13' is not a number from 1 to 12"
+
 status=0
 message=$(worksheet 5 --blanks 26 --output "$work/x.pdf" 2>&1) || status=$?
 check "too many blanks: status 2" "$status" 2

@@ -40,6 +40,6 @@ void printSquare(QWidget *parent, const LaidSquare &square)
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(QStringLiteral("Druckvorschau"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&](QPrinter *target) { printWorksheet(target, square); });
+                     [&](QPrinter *target) { printWorksheet(target, {&square, 1}); });
     preview.exec();
 }

@@ -86,6 +86,55 @@ QByteArray squareText(SquareFormat format, const LaidSquare &square)
     }
 }
 
+QByteArray worksheetPdf(std::span<const LaidSquare> squares)
+{
+    QBuffer contents;
+    contents.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&contents);
+    pdf.setTitle(QStringLiteral("Magisches Quadrat"));
+    pdf.setCreator(QStringLiteral("Quorb"));
+    printWorksheet(&pdf, squares);
+    return contents.data();
+}
+
+// Made whole in memory first: Qt's buffered file writes take a short write
+// (a full disk, a file size limit) for success and the painters do not
+// check their writes, so only one checked write can tell.
+void writeWhole(const QString &path, const QByteArray &bytes)
+{
+
+    // A named pipe or a device is written in place: a file put in its stead
+    // would not reach whoever reads it. A regular file, or a symbolic link's
+    // target, is replaced whole or not at all.
+    const QFileInfo target(path);
+    QSaveFile saveFile(path);
+    QFile deviceFile(path);
+    const bool inPlace = target.exists() && !target.isFile() && !target.isDir();
+    QFileDevice &file = inPlace ? static_cast<QFileDevice &>(deviceFile) : saveFile;
+    const auto cannotWrite = [&](qint64 written) {
+        if (file.error() != QFileDevice::NoError)
+            return SquareWriteError(
+                fileError(path, QStringLiteral("lässt sich nicht schreiben: %1").arg(file.errorString())).what(),
+                file.errorString());
+        // A short write sets no error of its own.
+        const qint64 done = std::max<qint64>(written, 0);
+        return SquareWriteError(
+            fileError(path, QStringLiteral("lässt sich nicht schreiben: nur %1 von %2 Bytes geschrieben, "
+                                           "ist der Datenträger voll?")
+                                .arg(done)
+                                .arg(bytes.size()))
+                .what(),
+            QStringLiteral("only %1 of %2 bytes written; is the disk full?").arg(done).arg(bytes.size()));
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw cannotWrite(-1);
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size())
+        throw cannotWrite(written);
+    if (!inPlace && !saveFile.commit())
+        throw cannotWrite(written);
+}
+
 } // namespace
 
 const QList<SquareFormatChoice> &squareFormatChoices()
@@ -151,9 +200,6 @@ void writeSquareFile(const QString &path, SquareFormat format, const LaidSquare 
     if (asText && !square.isComplete())
         throw fileError(path, QStringLiteral("als Text, CSV oder JSON lässt sich nur ein Quadrat ohne leere Felder "
                                              "speichern; als Bild oder PDF geht es auch mit Lücken."));
-    // Made whole in memory first: Qt's buffered file writes take a short
-    // write (a full disk, a file size limit) for success and the painters
-    // do not check their writes, so only one checked write can tell.
     QBuffer contents;
     contents.open(QIODevice::WriteOnly);
     switch (format) {
@@ -178,44 +224,14 @@ void writeSquareFile(const QString &path, SquareFormat format, const LaidSquare 
 #endif
         break;
     }
-    case SquareFormat::Pdf: {
-        QPdfWriter pdf(&contents);
-        pdf.setTitle(QStringLiteral("Magisches Quadrat"));
-        pdf.setCreator(QStringLiteral("Quorb"));
-        printWorksheet(&pdf, square);
+    case SquareFormat::Pdf:
+        contents.write(worksheetPdf({&square, 1}));
         break;
     }
-    }
-    const QByteArray &bytes = contents.data();
+    writeWhole(path, contents.data());
+}
 
-    // A named pipe or a device is written in place: a file put in its stead
-    // would not reach whoever reads it. A regular file, or a symbolic link's
-    // target, is replaced whole or not at all.
-    const QFileInfo target(path);
-    QSaveFile saveFile(path);
-    QFile deviceFile(path);
-    const bool inPlace = target.exists() && !target.isFile() && !target.isDir();
-    QFileDevice &file = inPlace ? static_cast<QFileDevice &>(deviceFile) : saveFile;
-    const auto cannotWrite = [&](qint64 written) {
-        if (file.error() != QFileDevice::NoError)
-            return SquareWriteError(
-                fileError(path, QStringLiteral("lässt sich nicht schreiben: %1").arg(file.errorString())).what(),
-                file.errorString());
-        // A short write sets no error of its own.
-        const qint64 done = std::max<qint64>(written, 0);
-        return SquareWriteError(
-            fileError(path, QStringLiteral("lässt sich nicht schreiben: nur %1 von %2 Bytes geschrieben, "
-                                           "ist der Datenträger voll?")
-                                .arg(done)
-                                .arg(bytes.size()))
-                .what(),
-            QStringLiteral("only %1 of %2 bytes written; is the disk full?").arg(done).arg(bytes.size()));
-    };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw cannotWrite(-1);
-    const qint64 written = file.write(bytes);
-    if (written != bytes.size())
-        throw cannotWrite(written);
-    if (!inPlace && !saveFile.commit())
-        throw cannotWrite(written);
+void writeWorksheetFile(const QString &path, std::span<const LaidSquare> squares)
+{
+    writeWhole(path, worksheetPdf(squares));
 }

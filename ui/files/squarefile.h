@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -44,3 +45,5 @@ struct SquareWriteError : std::runtime_error
 // temporary file that replaces the file at `path` only once it is whole.
 // Text, CSV and JSON need every cell filled (std::runtime_error).
 void writeSquareFile(const QString &path, SquareFormat format, const LaidSquare &square, const StringGrid *picture);
+// Writes a worksheet of several puzzles, as one PDF, the same way.
+void writeWorksheetFile(const QString &path, std::span<const LaidSquare> squares);

@@ -14,13 +14,13 @@ namespace {
 constexpr qreal pointsPerInch = 72;
 constexpr qreal largestCell = 64; // in points: an order 3 square stays a hand's width
 
-// Draws the cells and the numbers in `cellOf(column, row)`, centred in the
-// width; those `bold(column, row)` names in bold.
+// Draws the cells and the numbers in `cellOf(column, row)`, as large as
+// the box allows, centred in its width; those `bold(column, row)` names in bold.
 template<typename CellOf, typename Bold>
-void drawSquare(QPainter &painter, qreal top, qreal width, int N, CellOf cellOf, Bold bold)
+void drawSquare(QPainter &painter, const QRectF &box, int N, CellOf cellOf, Bold bold)
 {
-    const qreal cell = std::min(largestCell, width / N);
-    const qreal left = (width - cell * N) / 2;
+    const qreal cell = std::min({largestCell, box.width() / N, box.height() / N});
+    const qreal left = box.left() + (box.width() - cell * N) / 2;
     QFont font = painter.font();
     font.setPixelSize(int(cell * 0.4)); // in points, as the painter is scaled
     QFont boldFont = font;
@@ -28,15 +28,48 @@ void drawSquare(QPainter &painter, qreal top, qreal width, int N, CellOf cellOf,
     painter.setPen(QPen(Qt::black, 0.8));
     for (int row = 1; row <= N; ++row) {
         for (int column = 1; column <= N; ++column) {
-            const QRectF box(left + (column - 1) * cell, top + (row - 1) * cell, cell, cell);
-            painter.drawRect(box);
+            const QRectF cellBox(left + (column - 1) * cell, box.top() + (row - 1) * cell, cell, cell);
+            painter.drawRect(cellBox);
             painter.setFont(bold(column, row) ? boldFont : font);
             if (const auto number = cellOf(column, row))
-                painter.drawText(box, Qt::AlignCenter, QString::number(*number));
+                painter.drawText(cellBox, Qt::AlignCenter, QString::number(*number));
         }
     }
     painter.setPen(QPen(Qt::black, 2));
-    painter.drawRect(QRectF(left, top, cell * N, cell * N));
+    painter.drawRect(QRectF(left, box.top(), cell * N, cell * N));
+}
+
+// The squares in the area, one to a box in rows of up to three, each box
+// headed by its letter when there are several.
+template<typename CellOf, typename Bold>
+void drawSquares(QPainter &painter, const QRectF &area, std::span<const LaidSquare> squares, CellOf cellOf, Bold bold)
+{
+    const int count = int(squares.size());
+    const int columns = count == 1 ? 1 : count <= 4 ? 2 : 3;
+    const int rows = (count + columns - 1) / columns;
+    const qreal gap = count == 1 ? 0 : 18;
+    const qreal letterHeight = count == 1 ? 0 : 22;
+    const qreal boxWidth = (area.width() - gap * (columns - 1)) / columns;
+    const qreal boxHeight = (area.height() - gap * (rows - 1)) / rows;
+    QFont letterFont = painter.font();
+    letterFont.setPixelSize(14);
+    letterFont.setBold(true);
+    for (int i = 0; i < count; ++i) {
+        const int column = i % columns;
+        const int row = i / columns;
+        const QRectF box(area.left() + column * (boxWidth + gap), area.top() + row * (boxHeight + gap), boxWidth,
+                         boxHeight);
+        if (count > 1) {
+            painter.setFont(letterFont);
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(box.left(), box.top(), box.width(), letterHeight), Qt::AlignHCenter | Qt::AlignTop,
+                             QString(QChar(u'A' + i)));
+        }
+        const LaidSquare &square = squares[std::size_t(i)];
+        drawSquare(painter, box.adjusted(0, letterHeight, 0, 0), square.order,
+                   [&](int column, int row) { return cellOf(square, column, row); },
+                   [&](int column, int row) { return bold(square, column, row); });
+    }
 }
 
 // Title and lines of text from the top; returns where the square may start.
@@ -64,11 +97,16 @@ qreal drawHeading(QPainter &painter, qreal width, const QString &title, const QS
 
 } // namespace
 
-void printWorksheet(QPagedPaintDevice *device, const LaidSquare &square)
+void printWorksheet(QPagedPaintDevice *device, std::span<const LaidSquare> squares)
 {
-    const int N = square.order;
+    if (squares.empty())
+        return;
+    const int N = squares.front().order;
     const QString constant = QString::number(square::magicConstant(N));
-    const bool hasBlanks = !square.isComplete();
+    const bool hasBlanks = std::any_of(squares.begin(), squares.end(), [](const auto &s) { return !s.isComplete(); });
+    const bool hasSolutions = hasBlanks && std::all_of(squares.begin(), squares.end(), [](const auto &s) {
+        return !s.solution.empty();
+    });
     // Printers cannot print to the paper's edge.
     device->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 
@@ -77,15 +115,22 @@ void printWorksheet(QPagedPaintDevice *device, const LaidSquare &square)
     const qreal scale = device->logicalDpiX() / pointsPerInch;
     painter.scale(scale, scale);
     const qreal width = device->width() / scale;
+    const qreal height = device->height() / scale;
+    const auto below = [&](qreal top) { return QRectF(0, top, width, height - top); };
 
     // What ties a key to its sheet; it begins with "Blatt", so that a reader
     // can tell its numbers from the squares'.
     QString sheet;
-    if (square.making) {
-        sheet = QStringLiteral("Blatt: Ordnung %1, Stufe %2, Startwert %3")
-                    .arg(N)
-                    .arg(QString::fromUtf8(levelName(square.making->level)))
-                    .arg(square.making->seed);
+    if (const auto &making = squares.front().making) {
+        QStringList seeds;
+        for (std::size_t i = 0; i < squares.size(); ++i) {
+            const QString seed = squares[i].making ? QString::number(squares[i].making->seed) : QStringLiteral("–");
+            seeds << (squares.size() == 1 ? seed : QString(QChar(u'A' + int(i))) + u' ' + seed);
+        }
+        sheet = QStringLiteral("Blatt: Ordnung %1, Stufe %2, %3 %4")
+                    .arg(QString::number(N), QString::fromUtf8(levelName(making->level)),
+                         squares.size() == 1 ? QStringLiteral("Startwert") : QStringLiteral("Startwerte"),
+                         seeds.join(QStringLiteral(", ")));
     }
     QStringList lines;
     if (hasBlanks) {
@@ -99,21 +144,23 @@ void printWorksheet(QPagedPaintDevice *device, const LaidSquare &square)
         lines << QStringLiteral("Jede Zeile, jede Spalte und beide Diagonalen sollen %1 ergeben.").arg(constant);
     }
     qreal top = drawHeading(painter, width, QStringLiteral("Magisches Quadrat"), lines);
-    const auto plain = [](int, int) { return false; };
-    drawSquare(painter, top, width, N, [&](int column, int row) { return square.at(column, row); }, plain);
+    const auto plain = [](const LaidSquare &, int, int) { return false; };
+    drawSquares(
+        painter, below(top), squares,
+        [](const LaidSquare &square, int column, int row) { return square.at(column, row); }, plain);
 
-    if (!hasBlanks || square.solution.empty())
+    if (!hasSolutions)
         return;
     device->newPage();
     lines = {QStringLiteral("Jede Zeile, jede Spalte und beide Diagonalen ergeben %1.").arg(constant),
              QStringLiteral("Fett: die Zahlen, die zu finden waren.")};
     if (!sheet.isEmpty())
         lines << sheet;
-    top = drawHeading(painter, width, QStringLiteral("Lösung"), lines);
-    drawSquare(
-        painter, top, width, N,
-        [&](int column, int row) {
-            return std::optional(square.solution[std::size_t(row - 1) * N + std::size_t(column - 1)]);
+    top = drawHeading(painter, width, squares.size() == 1 ? QStringLiteral("Lösung") : QStringLiteral("Lösungen"), lines);
+    drawSquares(
+        painter, below(top), squares,
+        [](const LaidSquare &square, int column, int row) {
+            return std::optional(square.solution[square.index(column, row)]);
         },
-        [&](int column, int row) { return !square.at(column, row); });
+        [](const LaidSquare &square, int column, int row) { return !square.at(column, row); });
 }

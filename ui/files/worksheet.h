@@ -3,10 +3,14 @@
 
 #include "laidsquare.h"
 
+#include <span>
+
 class QPagedPaintDevice;
 
-// The square on paper: page one as laid, blanks left empty, with the magic
-// constant and, if anything is left to fill in, a line for a name; page two
-// the solution, for a puzzle with blanks. The pages carry no numbers but
-// the square's and the constant, so that a sheet can be checked by its text.
-void printWorksheet(QPagedPaintDevice *device, const LaidSquare &square);
+// Squares of one order on paper: page one as laid, blanks left empty, with
+// the magic constant and, if anything is left to fill in, a line for a name;
+// page two the solutions, for puzzles with blanks. Several squares share a
+// page, lettered A, B, C, … in reading order. The pages carry no numbers but
+// the squares' and the constant, and the sheet's code on a line that begins
+// with "Blatt", so that a sheet can be checked by its text.
+void printWorksheet(QPagedPaintDevice *device, std::span<const LaidSquare> squares);

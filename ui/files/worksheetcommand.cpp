@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int largestSquares = 12; // four rows of three still leave each square a readable size
+
 struct UsageError : std::runtime_error
 {
     using std::runtime_error::runtime_error;
@@ -70,6 +72,10 @@ int runWorksheetCommand(int argc, char *argv[])
         {QStringLiteral("seed"),
          QStringLiteral("Chooses the turn or mirror and the blanks; the same seed gives the same sheet (1 by default)."),
          QStringLiteral("S"), QStringLiteral("1")},
+        {QStringLiteral("squares"),
+         QStringLiteral("How many puzzles share the page, %1 at most (1 by default); each takes the next seed.")
+             .arg(largestSquares),
+         QStringLiteral("K"), QStringLiteral("1")},
         {QStringLiteral("output"), QStringLiteral("The PDF file to write."), QStringLiteral("FILE.pdf")},
     });
     parser.addHelpOption();
@@ -96,19 +102,27 @@ int runWorksheetCommand(int argc, char *argv[])
         const auto level = levelNamed(levelText.toStdString());
         if (!level)
             throw UsageError("--level: " + quoted(levelText.toStdString()) + " is not leicht, mittel or schwer");
-        const LaidSquare puzzle = LaidSquare::puzzle(N, blanks, *level, seed);
-        if (puzzle.blankCount() < blanks)
-            std::fprintf(stderr, "quorb: level %s leaves at most %d of the %d blanks asked for in this puzzle\n",
-                         qPrintable(levelText), puzzle.blankCount(), blanks);
+        const int count = numberOption(parser, QStringLiteral("squares"), 1, largestSquares);
+        std::vector<LaidSquare> puzzles;
+        puzzles.reserve(std::size_t(count));
+        for (int i = 0; i < count; ++i) {
+            const LaidSquare &puzzle = puzzles.emplace_back(LaidSquare::puzzle(N, blanks, *level, seed + std::uint64_t(i)));
+            if (puzzle.blankCount() < blanks)
+                std::fprintf(stderr, "quorb: level %s leaves at most %d of the %d blanks asked for in %s\n",
+                             qPrintable(levelText), puzzle.blankCount(), blanks,
+                             count == 1 ? "this puzzle" : qPrintable(QStringLiteral("puzzle %1").arg(QChar(u'A' + i))));
+        }
         try {
-            writeSquareFile(parser.value(QStringLiteral("output")), SquareFormat::Pdf, puzzle, nullptr);
+            writeWorksheetFile(parser.value(QStringLiteral("output")), puzzles);
         } catch (const SquareWriteError &error) {
             std::fprintf(stderr, "quorb: cannot write %s: %s\n",
                          quoted(parser.value(QStringLiteral("output")).toStdString()).c_str(), qPrintable(error.reason));
             return 1;
         }
     } catch (const UsageError &error) {
-        std::fprintf(stderr, "quorb: %s\nusage: quorb --worksheet ORDER [--blanks K] [--level LEVEL] [--seed S] --output FILE.pdf\n",
+        std::fprintf(stderr,
+                     "quorb: %s\nusage: quorb --worksheet ORDER [--blanks K] [--level LEVEL] [--seed S] [--squares K] "
+                     "--output FILE.pdf\n",
                      error.what());
         return 2;
     }

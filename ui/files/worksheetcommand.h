@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// quorb --worksheet ORDER [--blanks K] [--seed S] --output FILE.pdf: the
-// worksheet of a puzzle written to a PDF, without a window or a display.
+// quorb --worksheet ORDER [--blanks K] [--level LEVEL] [--seed S] [--squares K]
+// --output FILE.pdf: the worksheet of one puzzle or several written to a
+// PDF, without a window or a display.
 bool isWorksheetCommand(int argc, char *argv[]);
 int runWorksheetCommand(int argc, char *argv[]); // the exit status
