@@ -3,13 +3,19 @@
 
 #include <aufbau.h>
 #include <construct.h>
+#include <directionletters.h>
 #include <order.h>
+#include <stringgrid.h>
 
 #include <QAccessible>
+#include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QSlider>
 #include <QTest>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -145,8 +151,17 @@ private slots:
         key(Qt::Key_Left);
         QCOMPARE(aufbau()->stepLine(), u"Die 9 steht oben in Spalte 5, denn Buchstabe 9 ist O; ihr Gegenstück "
                                        "37 − 9 = 28 steht gegenüber unten in Spalte 5."_s);
-        QCOMPARE(aufbau()->findChild<QLabel *>(u"Richtungen"_s)->text(),
-                 u"Richtungen: OOUUULRR<b><u>[O]</u></b>L"_s);
+        const auto *letters = aufbau()->findChild<DirectionLetters *>(u"Richtungen"_s);
+        QCOMPARE(letters->letters(), u"OOUUULRROL"_s);
+        QCOMPARE(letters->current(), 9);
+        QVERIFY(letters->marked().isEmpty());
+        aufbau()->goTo(21); // after the inner square's 20 steps, the first corner
+        QVERIFY(aufbau()->stepLine().startsWith(u"Die 1 steht in der Ecke oben links"_s));
+        QCOMPARE(letters->current(), 1);
+        QCOMPARE(letters->marked(), QList<int>({1, 2})); // both corners' letters
+        QVERIFY(letters->isVisible());
+        ordnung()->setText(u"5"_s);
+        QVERIFY(!letters->isVisible());
     }
 
     void tempoIsShownAndSetByPlusAndMinus()
@@ -178,6 +193,59 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY2(aufbau()->grid()->defaultColWidth() > small, "the cells grow with the window");
         QVERIFY(aufbau()->grid()->font().pixelSize() > 12);
+    }
+
+    // A step beyond an edge shows, outside the grid, the cell one up and one
+    // to the right where the number would have gone; order 3 goes over the
+    // top at 2, over the right edge at 3, and stays inside at 5.
+    void marksWhereANumberWouldLeaveTheSquare()
+    {
+        ordnung()->setText(u"3"_s);
+        openAufbau();
+        const auto *ghost = aufbau()->findChild<QLabel *>(u"UeberDenRand"_s);
+        const StringGrid *grid = aufbau()->grid();
+        const auto cellOnScreen = [grid](int column, int row) {
+            return grid->cellRect(column, row).translated(grid->pos());
+        };
+        aufbau()->goTo(2);
+        QVERIFY(ghost->isVisible());
+        QCOMPARE(ghost->text(), u"2"_s);
+        QVERIFY(ghost->geometry().bottom() < grid->geometry().top());
+        QCOMPARE(ghost->geometry().left(), cellOnScreen(3, 0).left()); // above column 3
+        aufbau()->goTo(3);
+        QCOMPARE(ghost->text(), u"3"_s);
+        QVERIFY(ghost->geometry().left() > grid->geometry().right());
+        QCOMPARE(ghost->geometry().top(), cellOnScreen(0, 2).top()); // beside row 2
+        aufbau()->goTo(5);
+        QVERIFY(!ghost->isVisible());
+    }
+
+    // Read from the back of a classroom: the line at least 16 px and black
+    // on white, the numbers centred in their cells.
+    void theTextIsLegible()
+    {
+        openAufbau();
+        auto *line = aufbau()->findChild<QLabel *>(u"Schritt"_s);
+        QVERIFY(QFontInfo(line->font()).pixelSize() >= 16);
+        const auto luminance = [](const QColor &colour) {
+            const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+        };
+        const auto contrast = [&](QRgb a, QRgb b) {
+            const double x = luminance(QColor(a));
+            const double y = luminance(QColor(b));
+            return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+        };
+        // As drawn: the letters' solid cores against the paper around them.
+        const QImage drawn = aufbau()->grab(QRect(line->mapTo(aufbau(), QPoint()), line->size())).toImage();
+        const QRgb paper = drawn.pixel(0, 0);
+        double best = 1;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                best = std::max(best, contrast(drawn.pixel(x, y), paper));
+        }
+        QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
+        QCOMPARE(aufbau()->grid()->textAlignment(), Qt::AlignCenter);
     }
 };
 

@@ -57,6 +57,12 @@ void StringGrid::setDefaultColWidth(int width)
     emit cellSizeChanged();
 }
 
+void StringGrid::setTextAlignment(Qt::Alignment alignment)
+{
+    m_textAlignment = alignment;
+    update();
+}
+
 void StringGrid::setDefaultRowHeight(int height)
 {
     height = qMax(1, height);
@@ -397,7 +403,10 @@ void StringGrid::paintEvent(QPaintEvent *)
                 bold.setBold(true);
                 painter.setFont(bold);
             }
-            painter.drawText(cell.adjusted(textOffset, textOffset, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+            const bool atCorner = m_textAlignment == (Qt::AlignLeft | Qt::AlignTop);
+            // Centred text too wide for its cell (the corner's two sums) breaks at its space.
+            painter.drawText(atCorner ? cell.adjusted(textOffset, textOffset, 0, 0) : cell,
+                             atCorner ? int(m_textAlignment) : int(m_textAlignment) | Qt::TextWordWrap, text);
             painter.restore();
         }
     }

@@ -41,6 +41,11 @@ public:
     void setDefaultRowHeight(int height);
     void setGridLineWidth(int width);
 
+    // Where a cell's text stands: at its top left by default, a little in
+    // from the corner; centred for a grid whose cells grow large.
+    void setTextAlignment(Qt::Alignment alignment);
+    Qt::Alignment textAlignment() const { return m_textAlignment; }
+
     QString cell(int column, int row) const { return m_cells.value(QPoint(column, row)); }
     void setCell(int column, int row, const QString &text);
 
@@ -126,6 +131,7 @@ private:
     int m_colWidth = 64;
     int m_rowHeight = 24;
     int m_lineWidth = 1;
+    Qt::Alignment m_textAlignment = Qt::AlignLeft | Qt::AlignTop;
     QPoint m_current{1, 1};
     QHash<QPoint, QString> m_cells;
     QList<Highlight> m_highlights;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "aufbau.h"
 
+#include "directionletters.h"
 #include "stepline.h"
-
 #include "stringgrid.h"
 #include "sumheaders.h"
 #include "windowcolours.h"
@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 
 using square::Move;
 using square::Step;
@@ -42,6 +43,12 @@ constexpr Mark region{0xFFFFF4C0, "in Arbeit"};        // pale yellow
 constexpr Mark previous{0xFFB8D8FF, "die Zahl davor"}; // pale blue
 constexpr Mark blocker{0xFFC8A0F0, "besetzt"};         // lilac
 constexpr Mark written{0xFFFFB060, "neu"};             // orange
+constexpr Mark beyond{0xFFC00000, "über den Rand"};    // dashed red, outside the grid
+
+// The step line, the letters and the legend: as large as the grid's numbers,
+// within what keeps a long line on two or three lines.
+constexpr int smallestTextPixels = 16;
+constexpr int largestTextPixels = 22;
 
 QRect cellAt(int column, int row)
 {
@@ -67,21 +74,18 @@ QList<StringGrid::Highlight> highlightsOf(const Step *step)
     return highlights;
 }
 
-// A legend of the marks, each meaning on its colour.
-QWidget *legend(QWidget *parent)
+QString ghostSheet()
 {
-    auto *box = new QWidget(parent);
-    box->setObjectName(QStringLiteral("Legende"));
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    for (const Mark *mark : {&region, &previous, &blocker, &written}) {
-        auto *label = new QLabel(QString::fromUtf8(mark->meaning), box);
-        label->setStyleSheet(
-            QStringLiteral("background: %1; color: black; padding: 2px 6px;").arg(QColor(mark->colour).name()));
-        row->addWidget(label);
-    }
-    row->addStretch(1);
-    return box;
+    return QStringLiteral("border: 2px dashed %1; background: #F0F0F0;").arg(QColor(beyond.colour).name());
+}
+
+// The step that went beyond an edge: the cell one up and one to the right
+// of the number before, outside the square, where the number would have gone.
+std::optional<QPoint> beyondEdge(const Step *step)
+{
+    if (!step || !(step->aimOverTop || step->aimOverRight))
+        return std::nullopt;
+    return QPoint(step->previous.column + 1, step->previous.row - 1);
 }
 
 } // namespace
@@ -92,11 +96,13 @@ TAufbau::TAufbau(QWidget *parent)
     , m_grid(new StringGrid(m_gridArea))
     , m_line(new StepLine(this))
     , m_count(new QLabel(this))
-    , m_directions(new QLabel(this))
+    , m_directions(new DirectionLetters(this))
+    , m_ghost(new QLabel(m_gridArea))
     , m_play(nullptr)
     , m_tempo(new QSlider(Qt::Horizontal, this))
     , m_tempoText(new QLabel(this))
     , m_timer(new QTimer(this))
+    , m_panel(new QWidget(this))
 {
     setObjectName(QStringLiteral("Aufbau"));
     setWindowTitle(QStringLiteral("Aufbau"));
@@ -112,7 +118,10 @@ TAufbau::TAufbau(QWidget *parent)
     m_line->setWordWrap(true);
     m_count->setObjectName(QStringLiteral("Zaehler"));
     m_directions->setObjectName(QStringLiteral("Richtungen"));
-    m_directions->setTextFormat(Qt::RichText);
+    m_ghost->setObjectName(QStringLiteral("UeberDenRand"));
+    m_ghost->setAlignment(Qt::AlignCenter);
+    m_ghost->hide();
+    m_grid->setTextAlignment(Qt::AlignCenter);
 
     auto *controls = new QHBoxLayout;
     controls->addWidget(addButton(QStringLiteral("|◀"), QStringLiteral("Zum Anfang"), Qt::Key_Home));
@@ -141,17 +150,30 @@ TAufbau::TAufbau(QWidget *parent)
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this, by] { changeTempo(by); });
     }
     m_tempo->setToolTip(QStringLiteral("Schneller: +, langsamer: −"));
-    controls->addWidget(tempoLabel);
-    controls->addWidget(m_tempo, 1);
-    controls->addWidget(m_tempoText);
+    controls->addStretch(1);
+    auto *tempo = new QHBoxLayout;
+    tempo->addWidget(tempoLabel);
+    tempo->addWidget(m_tempo, 1);
+    tempo->addWidget(m_tempoText);
+
+    // What is read sits on white, black on white, away from the window's green.
+    m_panel->setObjectName(QStringLiteral("Erklaerung"));
+    QPalette paper = m_panel->palette();
+    paper.setColor(QPalette::Window, Qt::white);
+    paper.setColor(QPalette::WindowText, Qt::black);
+    m_panel->setPalette(paper);
+    m_panel->setAutoFillBackground(true);
+    auto *explained = new QVBoxLayout(m_panel);
+    explained->addWidget(makeLegend());
+    explained->addWidget(m_directions);
+    explained->addWidget(m_line);
+    explained->addWidget(m_count);
+    explained->addLayout(controls);
+    explained->addLayout(tempo);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_gridArea, 1);
-    layout->addWidget(legend(this));
-    layout->addWidget(m_directions);
-    layout->addWidget(m_line);
-    layout->addWidget(m_count);
-    layout->addLayout(controls);
+    layout->addWidget(m_panel);
 
     connect(m_tempo, &QSlider::valueChanged, m_timer, qOverload<int>(&QTimer::setInterval));
     m_timer->setInterval(m_tempo->value());
@@ -161,8 +183,29 @@ TAufbau::TAufbau(QWidget *parent)
         if (m_position == stepCount())
             setPlaying(false);
     });
-    resize(560, 620);
+    resize(640, 720);
     m_line->setFocus();
+}
+
+// A legend of the marks, each meaning on its colour; the window shows
+// those its order's method uses.
+QWidget *TAufbau::makeLegend()
+{
+    auto *box = new QWidget(m_panel);
+    box->setObjectName(QStringLiteral("Legende"));
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (const Mark *mark : {&region, &previous, &blocker, &beyond, &written}) {
+        auto *label = new QLabel(QString::fromUtf8(mark->meaning), box);
+        label->setStyleSheet(mark == &beyond ? ghostSheet() + QStringLiteral("color: black; padding: 0px 4px;")
+                                             : QStringLiteral("background: %1; color: black; padding: 2px 6px;")
+                                                   .arg(QColor(mark->colour).name()));
+        row->addWidget(label);
+        if (mark == &previous || mark == &blocker || mark == &beyond)
+            m_steppingLegend.append(label);
+    }
+    row->addStretch(1);
+    return box;
 }
 
 QToolButton *TAufbau::addButton(const QString &text, const QString &name, const QKeySequence &key)
@@ -210,8 +253,12 @@ void TAufbau::setOrder(int N)
     m_grid->setColCount(N + 1);
     m_grid->setRowCount(N + 1);
     fitCellsToWindow();
-    const bool bordered = square::methodFor(N) == square::Method::Bordering;
-    m_directions->setVisible(bordered);
+    const square::Method method = square::methodFor(N);
+    m_directions->setVisible(method == square::Method::Bordering);
+    if (method == square::Method::Bordering)
+        m_directions->setLetters(QString::fromStdString(square::directionString((N - 2) / 4)));
+    for (QLabel *label : std::as_const(m_steppingLegend))
+        label->setVisible(method == square::Method::Stepping);
     showStep(0);
 }
 
@@ -264,21 +311,46 @@ void TAufbau::showStep(int position)
     // The sums grow as the square fills, in the tones of "Selbst legen".
     m_grid->setCellMarks(writeSums(*m_grid, checkLaidSquare(laid), true));
 
-    m_grid->setHighlights(highlightsOf(position > 0 ? &m_steps[std::size_t(position - 1)] : nullptr));
+    const Step *step = position > 0 ? &m_steps[std::size_t(position - 1)] : nullptr;
+    m_grid->setHighlights(highlightsOf(step));
+    showBeyondEdge();
     m_line->showStep(stepLine(), position, stepCount());
     m_count->setText(QStringLiteral("Schritt %1 von %2").arg(position).arg(stepCount()));
 
     if (square::methodFor(N) == square::Method::Bordering) {
-        // The direction string as the info window prints it, the current letter marked.
-        const std::string D = square::directionString((N - 2) / 4);
-        const int current = position > 0 ? m_steps[std::size_t(position - 1)].letterIndex : 0;
-        QString letters;
-        for (int j = 1; j <= int(D.size()); ++j) {
-            const QString letter(QChar::fromLatin1(D[std::size_t(j) - 1]));
-            letters += j == current ? QStringLiteral("<b><u>[%1]</u></b>").arg(letter) : letter;
-        }
-        m_directions->setText(QStringLiteral("Richtungen: ") + letters);
+        // The corners take their numbers from the letters 1 and 2.
+        const bool corner = step && step->move == Move::Corner;
+        m_directions->setCurrent(step ? step->letterIndex : 0, QColor(written.colour));
+        m_directions->setMarked(corner ? QList<int>{1, 2} : QList<int>{}, QColor(region.colour));
+        m_directions->setAccessibleName(QStringLiteral("Richtungen: ") + m_directions->letters());
     }
+}
+
+// Where the number would have gone beyond the edge: the cell one up and one
+// to the right, drawn dashed outside the grid, in the room the grid leaves
+// above and to the right of it for odd orders.
+void TAufbau::showBeyondEdge()
+{
+    const Step *step = m_position > 0 ? &m_steps[std::size_t(m_position - 1)] : nullptr;
+    const std::optional<QPoint> cell = beyondEdge(step);
+    m_ghost->setVisible(cell.has_value());
+    if (!cell)
+        return;
+    const int N = m_order;
+    const QRect grid = m_grid->geometry();
+    const int gap = 4;
+    const QRect inside = m_grid->cellRect(std::min(cell->x(), N), std::max(cell->y(), 1));
+    QRect ghost(grid.topLeft() + inside.topLeft(), inside.size());
+    if (cell->x() > N)
+        ghost.moveLeft(grid.right() + gap);
+    if (cell->y() < 1)
+        ghost.moveBottom(grid.top() - gap);
+    m_ghost->setGeometry(ghost);
+    // Grey: a number that is not there, in the grid's font.
+    m_ghost->setStyleSheet(ghostSheet() + QStringLiteral("color: #606060; font: bold %1px \"Courier New\";")
+                                              .arg(QFontInfo(m_grid->font()).pixelSize()));
+    m_ghost->setText(QString::number(step->cells[0].number));
+    m_ghost->raise();
 }
 
 QString TAufbau::stepLine() const
@@ -308,16 +380,27 @@ void TAufbau::fitCellsToWindow()
 {
     if (m_order == 0)
         return;
-    const int cells = m_order + 1;
+    // Odd orders keep a cell's room above and to the right of the grid for
+    // the number that would go beyond the edge.
+    const int room = square::methodFor(m_order) == square::Method::Stepping ? 1 : 0;
+    const int cells = m_order + 1 + room;
     const QSize area = m_gridArea->size();
-    const int side = std::max(8, (std::min(area.width(), area.height()) - 4) / cells - m_grid->gridLineWidth());
+    const int side = std::max(8, (std::min(area.width(), area.height()) - 4 - 8 * room) / cells - m_grid->gridLineWidth());
     m_grid->setDefaultColWidth(side);
     m_grid->setDefaultRowHeight(side);
     // The main window's style sheet sets every font of its windows, so the
-    // grid's grows through a sheet of its own.
-    m_grid->setStyleSheet(QStringLiteral("font: bold %1px \"Courier New\";").arg(std::max(6, side * 2 / 5)));
+    // grid's grows through a sheet of its own, and so does the text's.
+    const int numberPixels = std::max(6, side * 2 / 5);
+    m_grid->setStyleSheet(QStringLiteral("font: bold %1px \"Courier New\";").arg(numberPixels));
+    const int textPixels = std::clamp(numberPixels, smallestTextPixels, largestTextPixels);
+    if (textPixels != m_textPixels) {
+        m_textPixels = textPixels;
+        m_panel->setStyleSheet(QStringLiteral("QWidget { font-size: %1px; }").arg(textPixels));
+    }
     m_grid->resize(m_grid->sizeForCounts());
-    m_grid->move((area.width() - m_grid->width()) / 2, (area.height() - m_grid->height()) / 2);
+    const int extra = room * (side + 8);
+    m_grid->move((area.width() - m_grid->width() - extra) / 2, (area.height() - m_grid->height() + extra) / 2);
+    showBeyondEdge();
 }
 
 bool TAufbau::eventFilter(QObject *watched, QEvent *event)

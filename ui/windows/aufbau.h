@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class DirectionLetters;
 class QLabel;
 class QSlider;
 class QTimer;
@@ -16,9 +17,11 @@ class StringGrid;
 
 // "Aufbau": how the square of the order window's order is built, replayed
 // step by step from the core's list of steps. The grid is drawn like the
-// main window's, with the constant in its header row and column; the cells
-// just written, the one the step came from and the block or frame side being
-// worked on are marked, and one line says what the step did. The line has
+// main window's, its header row and column showing the sums as they grow;
+// the cells just written, the one the step came from, the cell that blocked
+// it, where a number would have gone beyond the edge and the block or frame
+// side being worked on are marked, the direction letters of the orders 4k+2
+// shown with their places, and one line says what the step did and why. The line has
 // the keyboard, so that a screen reader reads each new line as it changes.
 class TAufbau : public QWidget
 {
@@ -45,7 +48,9 @@ protected:
 
 private:
     QToolButton *addButton(const QString &text, const QString &name, const QKeySequence &key);
+    QWidget *makeLegend();
     void showStep(int position);
+    void showBeyondEdge();
     void fitCellsToWindow();
     void changeTempo(int faster); // +1 one tempo faster, −1 one slower
 
@@ -56,9 +61,13 @@ private:
     StringGrid *m_grid;
     StepLine *m_line;
     QLabel *m_count;
-    QLabel *m_directions;
+    DirectionLetters *m_directions; // orders 4k+2
+    QLabel *m_ghost;                // the number beyond the edge, odd orders
     QToolButton *m_play;
     QSlider *m_tempo;
     QLabel *m_tempoText; // "0,3 s je Schritt"
     QTimer *m_timer;
+    QWidget *m_panel;              // the legend, the letters, the line and the controls, on white
+    QList<QLabel *> m_steppingLegend; // the marks only odd orders use
+    int m_textPixels = 0;
 };

@@ -83,6 +83,7 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
     m_grid->setObjectName(QStringLiteral("LegeMatrix"));
     m_grid->setAccessibleName(QStringLiteral("Selbst gelegtes Quadrat"));
     m_grid->setEditable(true);
+    m_grid->setTextAlignment(Qt::AlignCenter);
     m_grid->setStyleSheet(fontSheet(smallestFontPixels));
     connect(m_grid, &StringGrid::cellEdited, this, &TSelbstLegen::typed);
     connect(m_grid, &StringGrid::currentCellChanged, this, [this] {
