@@ -13,9 +13,10 @@ cmake --build --preset release
 source scripts/x11session.sh
 mkdir -p docs/screenshots
 
-# The three windows at one scale: 1 for the README, 2 for dense screens.
+# The three windows at one scale: 1 for the README, 2 for dense screens,
+# where the construction window is taken too.
 take_screenshots() { # scale suffix
-    local scale=$1 suffix=$2 quorb_pid main options info
+    local scale=$1 suffix=$2 quorb_pid main options info aufbau
     QT_SCALE_FACTOR=$scale ./build/release/quorb 2>/dev/null &
     quorb_pid=$!
     main=$(wait_for_window "magisches Quadrat")
@@ -34,6 +35,17 @@ take_screenshots() { # scale suffix
     sleep 1
     import -window "$(frame_of "$info")" "docs/screenshots/info$suffix.png"
     xdotool key Escape
+    if [ "$scale" != 1 ]; then
+        # The construction window of order 10 at a frame letter, as at scale 1.
+        xdotool windowactivate --sync "$main"
+        xdotool key ctrl+b
+        aufbau=$(wait_for_window "Aufbau")
+        xdotool windowactivate --sync "$aufbau"
+        xdotool key End
+        xdotool key --repeat 6 --delay 5 Left
+        sleep 1
+        import -window "$(frame_of "$aufbau")" "docs/screenshots/aufbau-10$suffix.png"
+    fi
     kill "$quorb_pid"
     wait "$quorb_pid" 2>/dev/null || true
 }
@@ -49,7 +61,6 @@ start_with_order_window() {
     options=$(wait_for_window "Seitenlänge")
 }
 
-# The construction window half-way through orders 7, 8 and 10.
 # The construction window where its lines and marks say most: order 3 at a
 # blocked step, order 8 at a swap of the complements, order 10 at a frame letter.
 take_aufbau_screenshots() {
@@ -131,4 +142,4 @@ stop_x11_session
 x11_pids=()
 start_x11_session 2048 1536
 take_screenshots 2 "@2x"
-echo "wrote main, options, info, aufbau-3, -8, -10, selbstlegen, worksheet-5 and its key .png, the first three @2x too, in docs/screenshots"
+echo "wrote main, options, info, aufbau-3, -8, -10, selbstlegen, worksheet-5 and its key, worksheet-5-four and its key .png, main, options, info and aufbau-10 @2x too, in docs/screenshots"
