@@ -5,10 +5,10 @@
 #include "numbertext.h"
 #include "quoted.h"
 
+#include <conversion.h>
 #include <order.h>
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -30,9 +30,8 @@ int parseOrder(std::string_view text)
     if (text.find_first_not_of("0123456789") != std::string_view::npos)
         throw UsageError(quoted(text) + " is not an order: write it in decimal digits only; " + validOrders);
 
-    int order = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), order);
-    if (error == std::errc::result_out_of_range || order > square::largestOrder)
+    const auto [order, problem] = square::parseDecimal<int>(text);
+    if (problem == square::DecimalProblem::OutOfRange || order > square::largestOrder)
         throw UsageError("the order " + quoted(text) + " is too large; " + validOrders);
     if (order == 2)
         throw UsageError("no magic square of order 2 exists; " + validOrders);

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <conversion.h>
+
 #include <bit>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 // A sign and the twenty digits of the largest 64-bit magnitude: no number's
 // text is longer, so a longer one is refused without reading it on.
@@ -50,8 +50,8 @@ inline std::uint32_t digitsValue(std::uint64_t bytes, int count)
 // or an exponent, which makes them no integer; rows of text hold integers only.
 enum class JsonNumber { NotAllowed, Allowed };
 
-// The one decimal reader of the tool: an optional sign and digits, as a
-// 64-bit integer. Anything else raises InputError, naming the line, the
+// A number of a square's text as a 64-bit integer, read by the core's one
+// decimal reader. Anything else raises InputError, naming the line, the
 // number's place in its row and the problem.
 std::int64_t parseNumberText(std::string_view text, std::int64_t line, std::size_t number,
                              JsonNumber json = JsonNumber::NotAllowed);
@@ -61,11 +61,10 @@ std::int64_t parseNumberText(std::string_view text, std::int64_t line, std::size
 template<typename Number>
 std::optional<Number> optionNumber(std::string_view text, Number smallest, Number largest)
 {
-    Number value = 0;
-    const char *end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text.front() == '-' || error != std::errc() || stop != end || value < smallest
-        || value > largest)
+    if (text.starts_with('-') || text.starts_with('+'))
         return std::nullopt;
-    return value;
+    const square::Decimal<Number> read = square::parseDecimal<Number>(text);
+    if (read.problem != square::DecimalProblem::None || read.value < smallest || read.value > largest)
+        return std::nullopt;
+    return read.value;
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace square;
 using Rows = std::vector<std::vector<int>>;
 
@@ -243,6 +245,31 @@ TEST(Conversion, AcceptsDecimalIntegersOnly)
                              "2147483648", "-2147483649", "5\n"})
         expectError<ConversionError>([&] { StrToInt(text); },
                                      std::string("'") + text + "' ist kein gültiger Integerwert");
+}
+
+// The one rule for signs holds for every type the program reads: a signed
+// one takes its smallest value, an unsigned one −0 but no other negative.
+TEST(Conversion, OneRuleForSignsInEveryWidth)
+{
+    using enum DecimalProblem;
+    const auto wide = [](std::string_view text) {
+        const auto [value, problem] = parseDecimal<std::int64_t>(text);
+        return std::pair{value, problem};
+    };
+    const auto unsignedWide = [](std::string_view text) {
+        const auto [value, problem] = parseDecimal<std::uint64_t>(text);
+        return std::pair{value, problem};
+    };
+    EXPECT_EQ(wide("-9223372036854775808"), std::pair(std::numeric_limits<std::int64_t>::min(), None));
+    EXPECT_EQ(wide("+9223372036854775807"), std::pair(std::numeric_limits<std::int64_t>::max(), None));
+    EXPECT_EQ(wide("9223372036854775808"), std::pair(std::int64_t(0), OutOfRange));
+    EXPECT_EQ(wide("-"), std::pair(std::int64_t(0), NotANumber));
+    EXPECT_EQ(wide("1e3"), std::pair(std::int64_t(0), NotANumber));
+    EXPECT_EQ(unsignedWide("18446744073709551615"), std::pair(std::numeric_limits<std::uint64_t>::max(), None));
+    EXPECT_EQ(unsignedWide("18446744073709551616"), std::pair(std::uint64_t(0), OutOfRange));
+    EXPECT_EQ(unsignedWide("-0"), std::pair(std::uint64_t(0), None));
+    EXPECT_EQ(unsignedWide("-1"), std::pair(std::uint64_t(0), OutOfRange));
+    EXPECT_EQ(unsignedWide("+-1"), std::pair(std::uint64_t(0), NotANumber));
 }
 
 } // namespace

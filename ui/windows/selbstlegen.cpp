@@ -10,6 +10,7 @@
 #include "verdict.h"
 #include "windowcolours.h"
 
+#include <conversion.h>
 #include <levelnames.h>
 
 #include <QAction>
@@ -26,7 +27,6 @@
 #include <QSpinBox>
 #include <QUndoStack>
 
-#include <charconv>
 
 namespace {
 
@@ -252,10 +252,8 @@ void TSelbstLegen::typed(int column, int row, const QString &text)
     if (text.isEmpty()) {
         cell.reset();
     } else {
-        const QByteArray digits = text.toLatin1();
-        std::int64_t value = 0;
-        std::from_chars(digits.begin(), digits.end(), value); // at most six digits: it fits
-        cell = value;
+        const QByteArray digits = text.toLatin1(); // at most six digits: it fits
+        cell = square::parseDecimal<std::int64_t>(std::string_view(digits.constData(), std::size_t(digits.size()))).value;
     }
     const QString newsBefore = spokenVerdict(m_square, m_check);
     lay(changed, QStringLiteral("Feld"));
