@@ -45,10 +45,10 @@ constexpr Mark blocker{0xFFC8A0F0, "besetzt"};         // lilac
 constexpr Mark written{0xFFFFB060, "neu"};             // orange
 constexpr Mark beyond{0xFFC00000, "über den Rand"};    // dashed red, outside the grid
 
-// The step line, the letters and the legend: as large as the grid's numbers,
-// within what keeps a long line on two or three lines.
-constexpr int smallestTextPixels = 16;
-constexpr int largestTextPixels = 22;
+// The step line, the letters and the legend, legible from the back of a
+// room: as large as the grid's numbers from order 9 up, and no larger where
+// the grid is small, so that a long line keeps to two or three lines.
+constexpr int textPixels = 18;
 
 QRect cellAt(int column, int row)
 {
@@ -107,6 +107,7 @@ TAufbau::TAufbau(QWidget *parent)
     setObjectName(QStringLiteral("Aufbau"));
     setWindowTitle(QStringLiteral("Aufbau"));
     useProgramColours(this);
+    m_panel->setStyleSheet(QStringLiteral("QWidget { font-size: %1px; }").arg(textPixels));
     m_grid->setObjectName(QStringLiteral("AufbauMatrix"));
     m_gridArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_gridArea->installEventFilter(this); // the grid follows its area's size
@@ -130,7 +131,7 @@ TAufbau::TAufbau(QWidget *parent)
     controls->addWidget(m_play);
     controls->addWidget(addButton(QStringLiteral("▶"), QStringLiteral("Einen Schritt vor"), Qt::Key_Right));
     controls->addWidget(addButton(QStringLiteral("▶|"), QStringLiteral("Zum Ende"), Qt::Key_End));
-    auto *tempoLabel = new QLabel(QStringLiteral("&Tempo"), this);
+    auto *tempoLabel = new QLabel(QStringLiteral("&Tempo"), m_panel);
     tempoLabel->setBuddy(m_tempo);
     // Right is faster: the slider counts down from the slowest step.
     m_tempo->setObjectName(QStringLiteral("Tempo"));
@@ -389,14 +390,8 @@ void TAufbau::fitCellsToWindow()
     m_grid->setDefaultColWidth(side);
     m_grid->setDefaultRowHeight(side);
     // The main window's style sheet sets every font of its windows, so the
-    // grid's grows through a sheet of its own, and so does the text's.
-    const int numberPixels = std::max(6, side * 2 / 5);
-    m_grid->setStyleSheet(QStringLiteral("font: bold %1px \"Courier New\";").arg(numberPixels));
-    const int textPixels = std::clamp(numberPixels, smallestTextPixels, largestTextPixels);
-    if (textPixels != m_textPixels) {
-        m_textPixels = textPixels;
-        m_panel->setStyleSheet(QStringLiteral("QWidget { font-size: %1px; }").arg(textPixels));
-    }
+    // grid's grows through a sheet of its own.
+    m_grid->setStyleSheet(QStringLiteral("font: bold %1px \"Courier New\";").arg(std::max(6, side * 2 / 5)));
     m_grid->resize(m_grid->sizeForCounts());
     const int extra = room * (side + 8);
     m_grid->move((area.width() - m_grid->width() - extra) / 2, (area.height() - m_grid->height() + extra) / 2);

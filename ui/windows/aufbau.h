@@ -69,5 +69,4 @@ private:
     QTimer *m_timer;
     QWidget *m_panel;              // the legend, the letters, the line and the controls, on white
     QList<QLabel *> m_steppingLegend; // the marks only odd orders use
-    int m_textPixels = 0;
 };
