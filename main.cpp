@@ -80,11 +80,9 @@ int main(int argc, char *argv[])
 
     // Created in this order; the info and order windows stay hidden until asked for.
     TQuorb quorb;
-    Quorb = &quorb;
     TAboutBox aboutBox(&quorb); // the main window is the others' transient parent
-    AboutBox = &aboutBox;
     TOptions options(&quorb);
-    Options = &options;
+    quorb.setOtherWindows(&options, &aboutBox);
 
     quorb.show();
     return application.exec();

@@ -29,28 +29,18 @@ struct PreparedApplication
     PreparedApplication() { prepareApplication(); }
 };
 
-// The program's three windows, created as at start-up and reachable through
-// the globals the windows use to find each other.
+// The program's three windows, created and wired as at start-up.
 struct ProgramWindows : PreparedApplication
 {
     ProgramWindows()
     {
-        Quorb = &quorb;
-        AboutBox = &about;
-        Options = &options;
+        quorb.setOtherWindows(&options, &about);
         quorb.show();
         // Settle as a started program has: shown, framed and placed.
         if (!QTest::qWaitForWindowExposed(&quorb))
             qFatal("the main window was never shown");
         QCoreApplication::processEvents();
     }
-    ~ProgramWindows()
-    {
-        Quorb = nullptr;
-        AboutBox = nullptr;
-        Options = nullptr;
-    }
-
     StringGrid *grid() const { return quorb.findChild<StringGrid *>(QStringLiteral("Matrix")); }
     QAction *menuItem(const char *name) const { return quorb.findChild<QAction *>(QString::fromLatin1(name)); }
 

@@ -5,8 +5,6 @@
 #include "programinfo.h"
 #include "windowplacement.h"
 
-TAboutBox *AboutBox = nullptr;
-
 TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)

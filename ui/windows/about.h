@@ -26,5 +26,3 @@ private:
     WindowPlacement *m_placement;
     bool m_shownBefore = false;
 };
-
-extern TAboutBox *AboutBox;

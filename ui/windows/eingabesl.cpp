@@ -2,11 +2,7 @@
 #include "eingabesl.h"
 #include "ui_eingabesl.h"
 
-#include "quorb.h"
-
 #include <QCloseEvent>
-
-TOptions *Options = nullptr;
 
 namespace {
 constexpr QPoint storedPosition(229, 277);
@@ -38,9 +34,9 @@ void TOptions::restoreEmptyOrder()
 void TOptions::OrdnungChange()
 {
     // Restoring the text raises this handler again, which fills with order 5;
-    // this call then fills a second time with the same order.
+    // this signal then fills a second time with the same order.
     restoreEmptyOrder();
-    Quorb->FuellenClick();
+    emit orderChanged();
 }
 
 void TOptions::FormClose()

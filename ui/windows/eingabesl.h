@@ -11,7 +11,8 @@ class TOptions;
 class SpinEdit;
 
 // The order window: the one setting of the program. Every change of the
-// order fills the main window's square again at once.
+// order is told through orderChanged, on which the main window fills its
+// square again at once.
 class TOptions : public QWidget
 {
     Q_OBJECT
@@ -25,6 +26,9 @@ public:
 public slots:
     void OrdnungChange();
 
+signals:
+    void orderChanged();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -34,5 +38,3 @@ private:
 
     std::unique_ptr<Ui::TOptions> ui;
 };
-
-extern TOptions *Options;

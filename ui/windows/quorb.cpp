@@ -33,8 +33,6 @@
 #include <algorithm>
 #include <chrono>
 
-TQuorb *Quorb = nullptr;
-
 namespace {
 
 // The window's outer size is the grid's plus room for frame, caption and menu.
@@ -45,13 +43,6 @@ constexpr QPoint gridPosition(10, 6);
 // The grid shows orders, and pads numbers to widths, up to 255: beyond
 // that an order or a width is a range error.
 constexpr qsizetype largestGridCount = 255;
-
-// The order window's order, within its range even while its text is being typed.
-int orderWindowOrder()
-{
-    const SpinEdit *order = Options->Ordnung();
-    return std::clamp(order->value(), order->minValue(), order->maxValue());
-}
 
 void bringToFront(QWidget *window)
 {
@@ -138,7 +129,7 @@ void TQuorb::FuellenClick()
 
 void TQuorb::Init(int &N, std::int64_t &magicConstant, square::T2DArray &M)
 {
-    N = square::StrToInt(Options->Ordnung()->text().toStdString());
+    N = square::StrToInt(m_orderWindow->Ordnung()->text().toStdString());
     // Checked before the grid changes, so that an order the library cannot
     // build or the grid cannot show leaves the window as it was.
     magicConstant = square::magicConstant(N);
@@ -255,6 +246,20 @@ void TQuorb::copySquare() const
     QGuiApplication::clipboard()->setText(text);
 }
 
+void TQuorb::setOtherWindows(TOptions *orderWindow, TAboutBox *infoWindow)
+{
+    m_orderWindow = orderWindow;
+    m_infoWindow = infoWindow;
+    connect(orderWindow, &TOptions::orderChanged, this, &TQuorb::FuellenClick);
+}
+
+// The order window's order, within its range even while its text is being typed.
+int TQuorb::orderWindowOrder() const
+{
+    const SpinEdit *order = m_orderWindow->Ordnung();
+    return std::clamp(order->value(), order->minValue(), order->maxValue());
+}
+
 TAufbau *TQuorb::aufbau()
 {
     if (!m_aufbau) {
@@ -264,7 +269,7 @@ TAufbau *TQuorb::aufbau()
             if (N != m_aufbau->order())
                 m_aufbau->setOrder(N);
         };
-        connect(Options->Ordnung(), &SpinEdit::changed, m_aufbau, follow);
+        connect(m_orderWindow->Ordnung(), &SpinEdit::changed, m_aufbau, follow);
         follow();
     }
     return m_aufbau;
@@ -275,7 +280,7 @@ TSelbstLegen *TQuorb::selbstLegen()
     if (!m_selbstLegen) {
         m_selbstLegen = new TSelbstLegen(this);
         const auto follow = [this] { m_selbstLegen->setOrder(orderWindowOrder()); };
-        connect(Options->Ordnung(), &SpinEdit::changed, m_selbstLegen, follow);
+        connect(m_orderWindow->Ordnung(), &SpinEdit::changed, m_selbstLegen, follow);
         follow();
     }
     return m_selbstLegen;
@@ -342,14 +347,14 @@ void TQuorb::bringToFrontFromMenuBar(QWidget *window)
 
 void TQuorb::OptionClick()
 {
-    bringToFrontFromMenuBar(Options);
+    bringToFrontFromMenuBar(m_orderWindow);
 }
 
 void TQuorb::InfoClick()
 {
     // Modal to the whole program, but without an event loop of its own, so
     // that whoever pressed "Info" (a screen reader, too) gets control back.
-    bringToFrontFromMenuBar(AboutBox);
+    bringToFrontFromMenuBar(m_infoWindow);
 }
 
 void TQuorb::closeEvent(QCloseEvent *event)

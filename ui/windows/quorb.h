@@ -4,6 +4,7 @@
 // The main window of the program. The squares come from the core library
 // (square/), which knows nothing of Qt: FuellenClick reads the order from the
 // order window, lets the core build the array and writes it into the grid.
+// The windows know each other only through setOtherWindows and signals.
 // The grid, the spin edit, window placement and the error box form the small
 // platform layer beside the windows in ui/.
 
@@ -20,7 +21,9 @@ namespace square {
 class T2DArray;
 }
 class QScrollArea;
+class TAboutBox;
 class TAufbau;
+class TOptions;
 class TSelbstLegen;
 class WindowPlacement;
 
@@ -31,6 +34,10 @@ class TQuorb : public QMainWindow
 public:
     explicit TQuorb(QWidget *parent = nullptr);
     ~TQuorb() override;
+
+    // The windows beside this one, made after it: the order window, whose
+    // order it fills and whose every change it follows, and the info window.
+    void setOtherWindows(TOptions *orderWindow, TAboutBox *infoWindow);
 
     // The construction window, made on first use; it follows the order window.
     TAufbau *aufbau();
@@ -57,6 +64,7 @@ protected:
 
 private:
     void bringToFrontFromMenuBar(QWidget *window);
+    int orderWindowOrder() const;
     void Init(int &N, std::int64_t &magicConstant, square::T2DArray &M);
     void prepareGrid(int N);
     void showGridWhole();
@@ -68,10 +76,10 @@ private:
     std::unique_ptr<Ui::TQuorb> ui;
     WindowPlacement *m_placement;
     QScrollArea *m_scrollArea = nullptr; // only while the window is too large for the screen
+    TOptions *m_orderWindow = nullptr;
+    TAboutBox *m_infoWindow = nullptr;
     TAufbau *m_aufbau = nullptr;
     TSelbstLegen *m_selbstLegen = nullptr;
     int m_shownOrder = 0; // of the square in the grid; 0 before the first
     QList<QAction *> m_squareActions; // those that need a square shown
 };
-
-extern TQuorb *Quorb;
