@@ -269,6 +269,8 @@ private slots:
         QTest::keyClick(legeGrid(), Qt::Key_Tab);
         const LaidSquare changed = window()->square();
         QCOMPARE(changed.at(2, 2), 7);
+        const auto *undo = window()->findChild<QAction *>(u"Rueckgaengig"_s);
+        QCOMPARE(undo->text(), u"&Rückgängig Feld"_s); // the stack's own action names the change
         QTest::keyClick(legeGrid(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(window()->square().at(2, 2), std::nullopt);
         QTest::keyClick(legeGrid(), Qt::Key_Z, Qt::ControlModifier);
@@ -281,6 +283,7 @@ private slots:
         // A new puzzle is a change like any other.
         window()->startPuzzle();
         QVERIFY(window()->square() != changed);
+        QCOMPARE(undo->text(), u"&Rückgängig Rätsel"_s);
         QTest::keyClick(legeGrid(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(window()->square(), changed);
     }

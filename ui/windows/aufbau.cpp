@@ -125,12 +125,16 @@ TAufbau::TAufbau(QWidget *parent)
     m_grid->setTextAlignment(Qt::AlignCenter);
 
     auto *controls = new QHBoxLayout;
-    controls->addWidget(addButton(QStringLiteral("|◀"), QStringLiteral("Zum Anfang"), Qt::Key_Home));
-    controls->addWidget(addButton(QStringLiteral("◀"), QStringLiteral("Einen Schritt zurück"), Qt::Key_Left));
-    m_play = addButton(QStringLiteral("▶ Abspielen"), QStringLiteral("Abspielen"), Qt::Key_Space);
+    controls->addWidget(addButton(QStringLiteral("|◀"), QStringLiteral("Zum Anfang"), Qt::Key_Home, [this] { goTo(0); }));
+    controls->addWidget(addButton(QStringLiteral("◀"), QStringLiteral("Einen Schritt zurück"), Qt::Key_Left,
+                                  [this] { goTo(m_position - 1); }));
+    m_play = addButton(QStringLiteral("▶ Abspielen"), QStringLiteral("Abspielen"), Qt::Key_Space,
+                       [this] { setPlaying(!isPlaying()); });
     controls->addWidget(m_play);
-    controls->addWidget(addButton(QStringLiteral("▶"), QStringLiteral("Einen Schritt vor"), Qt::Key_Right));
-    controls->addWidget(addButton(QStringLiteral("▶|"), QStringLiteral("Zum Ende"), Qt::Key_End));
+    controls->addWidget(addButton(QStringLiteral("▶"), QStringLiteral("Einen Schritt vor"), Qt::Key_Right,
+                                  [this] { goTo(m_position + 1); }));
+    controls->addWidget(
+        addButton(QStringLiteral("▶|"), QStringLiteral("Zum Ende"), Qt::Key_End, [this] { goTo(stepCount()); }));
     auto *tempoLabel = new QLabel(QStringLiteral("&Tempo"), m_panel);
     tempoLabel->setBuddy(m_tempo);
     // Right is faster: the slider counts down from the slowest step.
@@ -209,7 +213,8 @@ QWidget *TAufbau::makeLegend()
     return box;
 }
 
-QToolButton *TAufbau::addButton(const QString &text, const QString &name, const QKeySequence &key)
+QToolButton *TAufbau::addButton(const QString &text, const QString &name, const QKeySequence &key,
+                                const std::function<void()> &act)
 {
     auto *button = new QToolButton(this);
     button->setText(text);
@@ -217,25 +222,6 @@ QToolButton *TAufbau::addButton(const QString &text, const QString &name, const 
     button->setToolTip(name + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')');
     button->setFocusPolicy(Qt::TabFocus);
     auto *shortcut = new QShortcut(key, this);
-    const auto act = [this, key] {
-        switch (key[0].key()) {
-        case Qt::Key_Home:
-            goTo(0);
-            break;
-        case Qt::Key_Left:
-            goTo(m_position - 1);
-            break;
-        case Qt::Key_Right:
-            goTo(m_position + 1);
-            break;
-        case Qt::Key_End:
-            goTo(stepCount());
-            break;
-        default:
-            setPlaying(!isPlaying());
-            break;
-        }
-    };
     connect(button, &QToolButton::clicked, this, act);
     connect(shortcut, &QShortcut::activated, this, act);
     return button;

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class DirectionLetters;
@@ -47,7 +48,9 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    QToolButton *addButton(const QString &text, const QString &name, const QKeySequence &key);
+    // A button that does `act`, as its key does anywhere in the window.
+    QToolButton *addButton(const QString &text, const QString &name, const QKeySequence &key,
+                           const std::function<void()> &act);
     QWidget *makeLegend();
     void showStep(int position);
     void showBeyondEdge();

@@ -5,6 +5,7 @@
 #include "about.h"
 #include "aufbau.h"
 #include "eingabesl.h"
+#include "gridactions.h"
 #include "errorbox.h"
 #include "laidsquare.h"
 #include "selbstlegen.h"
@@ -76,28 +77,23 @@ TQuorb::TQuorb(QWidget *parent)
     centralWidget()->setFocus();
     // The grid's context menu (right click, the Menu key, Shift+F10) leaves
     // the menu bar as it is; its shortcuts work anywhere in the window.
-    const auto addAction = [this](const QString &text, const QString &name, const QKeySequence &key, auto slot) {
-        auto *action = new QAction(text, this);
-        action->setObjectName(name);
-        action->setShortcut(key);
-        connect(action, &QAction::triggered, this, slot);
-        centralWidget()->addAction(action);
-        return action;
-    };
-    addAction(QStringLiteral("&Aufbau zeigen…"), QStringLiteral("AufbauZeigen"), Qt::CTRL | Qt::Key_B,
-              &TQuorb::showAufbau);
-    addAction(QStringLiteral("&Selbst legen…"), QStringLiteral("SelbstLegenZeigen"), Qt::CTRL | Qt::Key_L,
-              &TQuorb::showSelbstLegen);
-    addAction(QStringLiteral("Ö&ffnen…"), QStringLiteral("Oeffnen"), QKeySequence::Open, &TQuorb::openSquare);
+    QWidget *area = centralWidget();
+    addGridAction(area, QStringLiteral("&Aufbau zeigen…"), QStringLiteral("AufbauZeigen"), {Qt::CTRL | Qt::Key_B}, this,
+                  &TQuorb::showAufbau);
+    addGridAction(area, QStringLiteral("&Selbst legen…"), QStringLiteral("SelbstLegenZeigen"), {Qt::CTRL | Qt::Key_L},
+                  this, &TQuorb::showSelbstLegen);
+    addGridAction(area, QStringLiteral("Ö&ffnen…"), QStringLiteral("Oeffnen"), keysFor(QKeySequence::Open), this,
+                  &TQuorb::openSquare);
     m_squareActions = {
-        addAction(QStringLiteral("S&peichern unter…"), QStringLiteral("SpeichernUnter"), Qt::CTRL | Qt::SHIFT | Qt::Key_S,
-                  &TQuorb::saveSquareAs),
-        addAction(QStringLiteral("&Drucken…"), QStringLiteral("Drucken"), QKeySequence::Print, &TQuorb::printSquare),
-        addAction(QStringLiteral("&Kopieren"), QStringLiteral("Kopieren"), QKeySequence::Copy, &TQuorb::copySquare),
+        addGridAction(area, QStringLiteral("S&peichern unter…"), QStringLiteral("SpeichernUnter"),
+                      keysFor(QKeySequence::SaveAs, {Qt::CTRL | Qt::SHIFT | Qt::Key_S}), this, &TQuorb::saveSquareAs),
+        addGridAction(area, QStringLiteral("&Drucken…"), QStringLiteral("Drucken"), keysFor(QKeySequence::Print), this,
+                      &TQuorb::printSquare),
+        addGridAction(area, QStringLiteral("&Kopieren"), QStringLiteral("Kopieren"), keysFor(QKeySequence::Copy), this,
+                      &TQuorb::copySquare),
     };
     for (QAction *action : std::as_const(m_squareActions))
         action->setEnabled(false);
-    centralWidget()->setContextMenuPolicy(Qt::ActionsContextMenu);
     setAcceptDrops(true); // a square file dropped here opens in "Selbst legen"
     // Qt opens a context menu from the Menu key only; Shift+F10 is the other key for it.
     auto *contextMenuKey = new QShortcut(Qt::SHIFT | Qt::Key_F10, this);

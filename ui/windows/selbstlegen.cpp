@@ -3,6 +3,7 @@
 
 #include "announcer.h"
 #include "errorbox.h"
+#include "gridactions.h"
 #include "squaredialogs.h"
 #include "squarefile.h"
 #include "stringgrid.h"
@@ -155,32 +156,20 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
     start->addWidget(tip);
     start->addStretch(1);
 
-    // The grid's context menu and the window's shortcuts.
-    const auto newAction = [this](const QString &text, const QString &name, const QList<QKeySequence> &keys,
-                                  auto slot) {
-        auto *action = new QAction(text, this);
-        action->setObjectName(name);
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, slot);
-        m_grid->addAction(action);
-        addAction(action); // the shortcuts work anywhere in the window
-        return action;
-    };
-    QAction *undo = newAction(QStringLiteral("&Rückgängig"), QStringLiteral("Rueckgaengig"), {QKeySequence::Undo},
-                              [this] { m_undo->undo(); });
-    QAction *redo = newAction(QStringLiteral("&Wiederholen"), QStringLiteral("Wiederholen"),
-                              {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, [this] { m_undo->redo(); });
-    connect(m_undo, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-    connect(m_undo, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
-    undo->setEnabled(false);
-    redo->setEnabled(false);
-    newAction(QStringLiteral("&Tipp"), QStringLiteral("Tipp"), {Qt::CTRL | Qt::Key_T}, &TSelbstLegen::tip);
-    newAction(QStringLiteral("Ö&ffnen…"), QStringLiteral("Oeffnen"), {QKeySequence::Open}, &TSelbstLegen::open);
-    newAction(QStringLiteral("&Speichern unter…"), QStringLiteral("SpeichernUnter"), {Qt::CTRL | Qt::SHIFT | Qt::Key_S},
-              &TSelbstLegen::saveAs);
-    newAction(QStringLiteral("&Drucken…"), QStringLiteral("Drucken"), {QKeySequence::Print}, &TSelbstLegen::print);
-    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The grid's context menu and the window's shortcuts. Undo and redo are
+    // the stack's own actions, named after the change they take back or make again.
+    addGridAction(m_grid, m_undo->createUndoAction(this, QStringLiteral("&Rückgängig")), QStringLiteral("Rueckgaengig"),
+                  keysFor(QKeySequence::Undo));
+    addGridAction(m_grid, m_undo->createRedoAction(this, QStringLiteral("&Wiederholen")), QStringLiteral("Wiederholen"),
+                  keysFor(QKeySequence::Redo, {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}));
+    addGridAction(m_grid, QStringLiteral("&Tipp"), QStringLiteral("Tipp"), {Qt::CTRL | Qt::Key_T}, this,
+                  &TSelbstLegen::tip);
+    addGridAction(m_grid, QStringLiteral("Ö&ffnen…"), QStringLiteral("Oeffnen"), keysFor(QKeySequence::Open), this,
+                  &TSelbstLegen::open);
+    addGridAction(m_grid, QStringLiteral("&Speichern unter…"), QStringLiteral("SpeichernUnter"),
+                  keysFor(QKeySequence::SaveAs, {Qt::CTRL | Qt::SHIFT | Qt::Key_S}), this, &TSelbstLegen::saveAs);
+    addGridAction(m_grid, QStringLiteral("&Drucken…"), QStringLiteral("Drucken"), keysFor(QKeySequence::Print), this,
+                  &TSelbstLegen::print);
 
     auto *files = new QHBoxLayout;
     for (const auto &[text, slot] : {std::pair{QStringLiteral("Ö&ffnen…"), &TSelbstLegen::open},
