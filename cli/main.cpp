@@ -97,7 +97,8 @@ int verify(const Arguments &arguments, std::int64_t &order)
     if (arguments.verifyPath != "-") {
         file.reset(std::fopen(arguments.verifyPath.c_str(), "rb"));
         if (!file)
-            throw InputError("cannot open " + quoted(arguments.verifyPath) + ": " + std::strerror(errno));
+            throw InputError(
+                {.kind = InputProblem::Kind::CannotOpen, .text = arguments.verifyPath, .detail = std::strerror(errno)});
         input = file.get();
     }
     const square::Judgement judgement = readAndJudge(input, [&order](std::int64_t n) { order = n; });
@@ -165,9 +166,8 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "quorb-cli: not enough memory for order %lld (about %.1f MiB for its rows and buffers)\n",
                          static_cast<long long>(order), mebibytesFor(order, arguments.mode));
         return failureStatus(arguments.mode);
-    } catch (const square::Error &) {
-        // The library's messages are German, for the windows.
-        std::fprintf(stderr, "quorb-cli: an internal check of the square library failed\n");
+    } catch (const square::Error &error) {
+        std::fprintf(stderr, "quorb-cli: an internal check of the square library failed: %s\n", error.what());
         return failureStatus(arguments.mode);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "quorb-cli: %s\n", error.what());

@@ -1,38 +1,47 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace square {
 
-// Every failure the program reports carries its own German message; the
-// windows show what() as it stands, the command-line tool prints it.
-class Error : public std::runtime_error
+// What went wrong in the library, as a fact: which check failed and, for a
+// conversion, the text. The windows and the tool word it for their users;
+// what() is a short English statement for logs.
+class Error : public std::exception
 {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Kind { RangeCheck, IntegerOverflow, Conversion };
+
+    explicit Error(Kind kind, std::string text = {});
+    Kind kind() const { return m_kind; }
+    const std::string &text() const { return m_text; } // Conversion: what did not convert
+    const char *what() const noexcept override { return m_what.c_str(); }
+
+private:
+    Kind m_kind;
+    std::string m_text;
+    std::string m_what;
 };
 
 class RangeCheckError : public Error
 {
 public:
-    RangeCheckError() : Error("Fehler bei Bereichsprüfung") {}
+    RangeCheckError() : Error(Kind::RangeCheck) {}
 };
 
 class IntegerOverflowError : public Error
 {
 public:
-    IntegerOverflowError() : Error("Integerüberlauf") {}
+    IntegerOverflowError() : Error(Kind::IntegerOverflow) {}
 };
 
 class ConversionError : public Error
 {
 public:
-    explicit ConversionError(const std::string &text)
-        : Error("'" + text + "' ist kein gültiger Integerwert")
-    {
-    }
+    explicit ConversionError(std::string text) : Error(Kind::Conversion, std::move(text)) {}
 };
 
 } // namespace square

@@ -4,7 +4,6 @@
 #include "concurrentjudge.h"
 #include "inputerror.h"
 #include "numbertext.h"
-#include "quoted.h"
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
@@ -26,23 +25,7 @@
 
 namespace {
 
-std::string atLine(std::int64_t line)
-{
-    return "line " + std::to_string(line) + ": ";
-}
-
-// "16 MiB", "256 bytes".
-std::string sizeText(std::size_t bytes)
-{
-    constexpr std::size_t mebibyte = std::size_t(1) << 20;
-    return bytes % mebibyte == 0 ? std::to_string(bytes / mebibyte) + " MiB" : std::to_string(bytes) + " bytes";
-}
-
-// "1 row", "2 rows".
-std::string counted(std::int64_t count, std::string_view noun)
-{
-    return std::to_string(count) + ' ' + std::string(noun) + (count == 1 ? "" : "s");
-}
+using Kind = InputProblem::Kind;
 
 // Takes the rows, checks that they make a square and hands them to the judge.
 class RowSink
@@ -75,18 +58,15 @@ public:
             // the line where it fails.
             constexpr std::int64_t largeOrder = 1024;
             if (count >= largeOrder && m_inputBytes && 2 * std::uint64_t(count) * std::uint64_t(count) - 1 > *m_inputBytes)
-                throw InputError(atLine(line) + "not square: rows of " + counted(count, "number")
-                                 + ", but the input is too short for " + std::to_string(count) + " of them");
+                throw InputError({.kind = Kind::TooShortForRows, .line = line, .count = count});
             m_onOrder(count);
             m_judge.emplace(count);
             m_numbersPerRow = std::size_t(count);
         } else if (m_rows == order()) {
-            throw InputError(atLine(line) + "not square: rows of " + counted(order(), "number") + ", but more than "
-                             + counted(order(), "row"));
+            throw InputError({.kind = Kind::TooManyRows, .line = line, .order = order()});
         }
         if (count != order())
-            throw InputError(atLine(line) + "a row of the wrong length: " + counted(count, "number")
-                             + ", but the first row has " + std::to_string(order()));
+            throw InputError({.kind = Kind::WrongRowLength, .line = line, .count = count, .order = order()});
         if (m_onRow)
             m_onRow(cells);
         m_judge->addRow(cells);
@@ -96,19 +76,16 @@ public:
     [[noreturn]] void refuseNumber(std::int64_t line) const
     {
         if (m_judge)
-            throw InputError(atLine(line) + "a row of the wrong length: more than " + counted(order(), "number")
-                             + ", but the first row has " + std::to_string(order()));
-        throw InputError(atLine(line) + "a row of more than " + std::to_string(m_numbersPerRow)
-                         + " numbers: squares are judged up to that order");
+            throw InputError({.kind = Kind::RowLongerThanFirst, .line = line, .order = order()});
+        throw InputError({.kind = Kind::RowTooLong, .line = line, .count = std::int64_t(m_numbersPerRow)});
     }
 
     square::Judgement finish(std::int64_t lastLine)
     {
         if (!m_judge)
-            throw InputError("empty: the input holds no numbers");
+            throw InputError({.kind = Kind::Empty});
         if (m_rows < order())
-            throw InputError(atLine(lastLine) + "not square: " + counted(m_rows, "row") + " of "
-                             + counted(order(), "number"));
+            throw InputError({.kind = Kind::TooFewRows, .line = lastLine, .count = m_rows, .order = order()});
         return m_judge->judgement();
     }
 
@@ -149,7 +126,7 @@ public:
             const std::size_t read = std::fread(m_buffer.get() + m_end, 1, m_capacity - 1 - m_end, m_file);
             if (read == 0) {
                 if (std::ferror(m_file))
-                    throw InputError("cannot read the input: " + std::string(std::strerror(errno)));
+                    throw InputError({.kind = Kind::CannotRead, .detail = std::strerror(errno)});
                 m_atEnd = true;
             }
             m_end += read;
@@ -287,7 +264,7 @@ private:
                 m_blankLine = m_line;
         } else {
             if (m_blankLine)
-                throw InputError(atLine(m_blankLine) + "an empty line inside the square");
+                throw InputError({.kind = Kind::EmptyLineInside, .line = m_blankLine});
             m_sink.row(m_cells, m_line);
         }
         ++m_line;
@@ -317,7 +294,7 @@ public:
     {
         const int c = m_input.peek();
         if (c == 0)
-            throw InputError(atLine(m_line) + "a NUL byte (\\0) in the JSON");
+            throw InputError({.kind = Kind::NulInJson, .line = m_line});
         return c < 0 ? '\0' : char(c);
     }
     Ch Take()
@@ -348,8 +325,8 @@ private:
             m_inString = m_escaped || c != '"';
             m_escaped = !m_escaped && c == '\\';
             if (m_inString && ++m_stringBytes > longestJsonString)
-                throw InputError(atLine(m_line) + "a JSON string longer than " + sizeText(longestJsonString)
-                                 + ": not part of a square");
+                throw InputError(
+                    {.kind = Kind::JsonStringTooLong, .line = m_line, .count = std::int64_t(longestJsonString)});
             return;
         }
         m_inString = c == '"';
@@ -361,8 +338,7 @@ private:
         }
         m_number.push_back(c);
         if (m_number.size() > longestNumberText)
-            throw InputError(atLine(m_line) + quotedStart(m_number, longestNumberText)
-                             + " is too long for a 64-bit integer");
+            throw InputError({.kind = Kind::NumberTooLong, .line = m_line, .text = m_number});
     }
 
     InputBuffer &m_input;
@@ -426,12 +402,14 @@ public:
         constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag
             | rapidjson::kParseValidateEncodingFlag;
         const rapidjson::ParseResult result = reader.Parse<flags>(m_stream, *this);
-        if (!m_problem.empty())
-            throw InputError(m_problem);
+        if (m_problem)
+            throw InputError(*m_problem);
         if (result.IsError())
-            throw InputError(atLine(m_stream.line()) + "not valid JSON: " + rapidjson::GetParseError_En(result.Code()));
+            throw InputError({.kind = Kind::InvalidJson,
+                              .line = m_stream.line(),
+                              .detail = rapidjson::GetParseError_En(result.Code())});
         if (m_rowsDepth == notYet)
-            throw InputError("empty: the JSON object has no \"rows\"");
+            throw InputError({.kind = Kind::NoRows});
         return m_sink.finish(m_stream.line());
     }
 
@@ -458,7 +436,7 @@ public:
             return true;
         m_nextIsRows = std::string_view(text, length) == "rows";
         if (m_nextIsRows && m_rowsDepth != notYet)
-            return fail("a second \"rows\" in the JSON object");
+            return fail(Kind::SecondRows);
         return true;
     }
     bool StartObject()
@@ -466,7 +444,7 @@ public:
         if (m_depth == 0)
             m_topIsObject = true;
         else if (!skipping())
-            return fail(inRow() ? "a number expected in the row, found an object" : "a row expected, found an object");
+            return fail(inRow() ? Kind::NumberExpected : Kind::RowExpected, 0, InputProblem::Found::Object);
         return enter();
     }
     bool EndObject(rapidjson::SizeType)
@@ -483,7 +461,7 @@ public:
             m_rowLine = m_stream.line();
             m_cells.clear();
         } else if (!skipping()) {
-            return fail("a number expected in the row, found an array");
+            return fail(Kind::NumberExpected, 0, InputProblem::Found::Array);
         }
         return enter();
     }
@@ -491,7 +469,7 @@ public:
     {
         if (inRow()) {
             if (m_cells.empty())
-                return fail("an empty row");
+                return fail(Kind::EmptyRow);
             m_sink.row(m_cells, m_rowLine);
         }
         if (m_depth == m_rowsDepth)
@@ -511,24 +489,24 @@ private:
     bool scalar()
     {
         if (m_depth == 0)
-            return fail("a JSON array or object expected");
+            return fail(Kind::JsonValueExpected);
         if (inRows())
-            return fail("a row expected in the JSON, found something else");
+            return fail(Kind::RowExpected);
         if (inRow())
-            return fail("a number expected in the row, found something else");
+            return fail(Kind::NumberExpected);
         if (m_depth == 1 && m_nextIsRows)
-            return fail("\"rows\" is not an array");
+            return fail(Kind::RowsNotArray);
         return true;
     }
     bool enter()
     {
         if (++m_depth > deepestJson)
-            return fail("the JSON is nested deeper than " + std::to_string(deepestJson) + " levels");
+            return fail(Kind::NestedTooDeep, std::int64_t(deepestJson));
         return true;
     }
-    bool fail(const std::string &problem)
+    bool fail(Kind kind, std::int64_t count = 0, InputProblem::Found found = InputProblem::Found::Other)
     {
-        m_problem = atLine(m_stream.line()) + problem;
+        m_problem = InputProblem{.kind = kind, .line = m_stream.line(), .count = count, .found = found};
         return false;
     }
 
@@ -541,7 +519,7 @@ private:
     bool m_rowsDone = false;
     std::int64_t m_rowLine = 0;
     std::vector<std::int64_t> m_cells;
-    std::string m_problem;
+    std::optional<InputProblem> m_problem;
 };
 
 // A regular file's size: a square larger than it is refused before it is judged.

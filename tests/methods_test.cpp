@@ -189,37 +189,38 @@ TEST(MagicConstant, Values)
         EXPECT_EQ(magicConstant(order), constant) << "order " << order;
 }
 
-template<typename Error>
-void expectError(auto &&action, const std::string &message)
+// The library reports the check that failed; the windows word it.
+template<typename Expected>
+void expectError(auto &&action, Error::Kind kind)
 {
     try {
         action();
-        ADD_FAILURE() << "no error, expected: " << message;
-    } catch (const Error &error) {
-        EXPECT_EQ(error.what(), message);
+        ADD_FAILURE() << "no error, expected kind " << int(kind);
+    } catch (const Expected &error) {
+        EXPECT_EQ(error.kind(), kind);
     }
 }
 
 TEST(Errors, OrdersOutsideTheLibrarysRangeFailBeforeAllocating)
 {
-    expectError<IntegerOverflowError>([] { allocateSquare(largestOrder + 1); }, "Integerüberlauf");
-    expectError<IntegerOverflowError>([] { magicConstant(largestOrder + 1); }, "Integerüberlauf");
-    expectError<RangeCheckError>([] { allocateSquare(-1); }, "Fehler bei Bereichsprüfung");
-    expectError<RangeCheckError>([] { magicConstant(-5); }, "Fehler bei Bereichsprüfung");
+    expectError<IntegerOverflowError>([] { allocateSquare(largestOrder + 1); }, Error::Kind::IntegerOverflow);
+    expectError<IntegerOverflowError>([] { magicConstant(largestOrder + 1); }, Error::Kind::IntegerOverflow);
+    expectError<RangeCheckError>([] { allocateSquare(-1); }, Error::Kind::RangeCheck);
+    expectError<RangeCheckError>([] { magicConstant(-5); }, Error::Kind::RangeCheck);
 }
 
 TEST(Errors, IndexPastTheAllocatedLengthIsARangeCheckError)
 {
     T2DArray M = allocateSquare(3);
     EXPECT_NO_THROW(M.at(3, 3));
-    expectError<RangeCheckError>([&] { M.at(4, 1); }, "Fehler bei Bereichsprüfung");
-    expectError<RangeCheckError>([&] { M.at(1, 4); }, "Fehler bei Bereichsprüfung");
-    expectError<RangeCheckError>([&] { M.at(-1, 1); }, "Fehler bei Bereichsprüfung");
-    expectError<RangeCheckError>([&] { M.row(4); }, "Fehler bei Bereichsprüfung");
+    expectError<RangeCheckError>([&] { M.at(4, 1); }, Error::Kind::RangeCheck);
+    expectError<RangeCheckError>([&] { M.at(1, 4); }, Error::Kind::RangeCheck);
+    expectError<RangeCheckError>([&] { M.at(-1, 1); }, Error::Kind::RangeCheck);
+    expectError<RangeCheckError>([&] { M.row(4); }, Error::Kind::RangeCheck);
     // A fill into an array too small for its order stops at the first bad index.
-    expectError<RangeCheckError>([&] { Fuellen(5, M); }, "Fehler bei Bereichsprüfung");
+    expectError<RangeCheckError>([&] { Fuellen(5, M); }, Error::Kind::RangeCheck);
     T2DArray small = allocateSquare(5);
-    expectError<RangeCheckError>([&] { Fuellen(6, small); }, "Fehler bei Bereichsprüfung");
+    expectError<RangeCheckError>([&] { Fuellen(6, small); }, Error::Kind::RangeCheck);
 }
 
 TEST(Errors, AnArrayIsJudgedAndUsedByItsOwnSize)
@@ -230,7 +231,7 @@ TEST(Errors, AnArrayIsJudgedAndUsedByItsOwnSize)
     EXPECT_TRUE(judged(moved).magic());
     EXPECT_EQ(M.columns(), 0); // NOLINT(bugprone-use-after-move): what a moved-from array reports
     EXPECT_EQ(M.rows(), 0);
-    expectError<RangeCheckError>([&] { M.at(1, 1); }, "Fehler bei Bereichsprüfung");
+    expectError<RangeCheckError>([&] { M.at(1, 1); }, Error::Kind::RangeCheck);
 }
 
 TEST(Conversion, AcceptsDecimalIntegersOnly)
@@ -243,8 +244,13 @@ TEST(Conversion, AcceptsDecimalIntegersOnly)
 
     for (const char *text : {"", " 5", "5 ", "x", "1e3", "0x10", "$10", "1.0", "+", "-", "+-5", "--5",
                              "2147483648", "-2147483649", "5\n"})
-        expectError<ConversionError>([&] { StrToInt(text); },
-                                     std::string("'") + text + "' ist kein gültiger Integerwert");
+        try {
+            StrToInt(text);
+            ADD_FAILURE() << "converted: '" << text << "'";
+        } catch (const ConversionError &error) {
+            EXPECT_EQ(error.kind(), Error::Kind::Conversion);
+            EXPECT_EQ(error.text(), text); // what the window names in its message
+        }
 }
 
 // The one rule for signs holds for every type the program reads: a signed

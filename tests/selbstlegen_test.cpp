@@ -520,15 +520,17 @@ private slots:
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("message");
         QTest::newRow("not square") << QByteArray("1 2 3\n4 5\n")
-                                    << u"„bad.txt“: kein Quadrat (line 2: a row of the wrong length: 2 numbers, but the first row has 3)."_s;
+                                    << u"„bad.txt“: kein Quadrat (Zeile 2: eine Zeile mit 2 Zahlen, aber die erste hat 3)."_s;
+        QTest::newRow("not a number") << QByteArray("1 2 3\n4 x 6\n7 8 9\n")
+                                      << u"„bad.txt“: kein Quadrat (Zeile 2, Zahl 2: 'x' ist keine Zahl)."_s;
         QTest::newRow("an order not laid here") << QByteArray("1 2\n3 4\n")
                                          << u"„bad.txt“: ein Quadrat der Ordnung 2; hier lassen sich Quadrate der Ordnung 3 bis 25 legen."_s;
         // Strings this long once freed the JSON reader's memory twice.
         QTest::newRow("a JSON string past the limit")
             << "{\"note\": \"" + QByteArray(17'000'000, 'a') + "\", \"rows\": [[2,7,6],[9,5,1],[4,3,8]]}"
-            << u"„bad.txt“: kein Quadrat (line 1: a JSON string longer than 16 MiB: not part of a square)."_s;
+            << u"„bad.txt“: kein Quadrat (Zeile 1: eine JSON-Zeichenkette länger als 16 MiB: nicht Teil eines Quadrats)."_s;
         QTest::newRow("an unclosed JSON string of 15 MB") << "[\"" + QByteArray(15'000'000, 'a')
-                                                         << u"„bad.txt“: kein Quadrat (line 1: not valid JSON: Missing a closing quotation mark in string.)."_s;
+                                                         << u"„bad.txt“: kein Quadrat (Zeile 1: kein gültiges JSON)."_s;
     }
 
     void refusesWhatItCannotLayAndKeepsTheGrid()

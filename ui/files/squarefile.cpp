@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "squarefile.h"
 
+#include "inputproblemwords.h"
 #include "stringgrid.h"
 #include "worksheet.h"
 
@@ -187,7 +188,7 @@ LaidSquare readSquareFile(const QString &path)
                                   .arg(LaidSquare::smallestOrder)
                                   .arg(LaidSquare::largestOrder));
     } catch (const InputError &error) {
-        throw fileError(path, QStringLiteral("kein Quadrat (%1).").arg(QString::fromUtf8(error.what())));
+        throw fileError(path, QStringLiteral("kein Quadrat (%1).").arg(inputProblemWords(error.problem())));
     } catch (const std::bad_alloc &) {
         throw fileError(path, QStringLiteral("zu wenig Speicher zum Lesen."));
     }

@@ -12,6 +12,19 @@ QString errorBoxText(const QString &message)
     return message;
 }
 
+QString squareErrorText(const square::Error &error)
+{
+    switch (error.kind()) {
+    case square::Error::Kind::RangeCheck:
+        return QStringLiteral("Fehler bei Bereichsprüfung");
+    case square::Error::Kind::IntegerOverflow:
+        return QStringLiteral("Integerüberlauf");
+    case square::Error::Kind::Conversion:
+        break;
+    }
+    return QStringLiteral("'%1' ist kein gültiger Integerwert").arg(QString::fromStdString(error.text()));
+}
+
 void showErrorBox(QWidget *parent, const QString &message)
 {
     QMessageBox box(QMessageBox::Critical, programTitle(), errorBoxText(message), QMessageBox::Ok, parent);

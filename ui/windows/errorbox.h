@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <errors.h>
+
 #include <QString>
 
 #include <exception>
@@ -11,6 +13,9 @@ class QWidget;
 // The message as the error box shows it: a full stop is added unless the
 // text already ends in a character at or below '.'.
 QString errorBoxText(const QString &message);
+
+// A failure of the square library in the program's words.
+QString squareErrorText(const square::Error &error);
 
 // Shows the message modally with an error icon and OK, titled with the program's name.
 void showErrorBox(QWidget *parent, const QString &message);
@@ -23,6 +28,8 @@ void runHandler(QWidget *window, Handler &&handler)
 {
     try {
         std::forward<Handler>(handler)();
+    } catch (const square::Error &error) {
+        showErrorBox(window, squareErrorText(error));
     } catch (const std::exception &error) {
         showErrorBox(window, QString::fromUtf8(error.what()));
     }
