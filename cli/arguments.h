@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <printer.h>
 #include <puzzle.h>
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-enum class Format { Text, Csv, Json };
 enum class Mode { Square, Check, Steps, Puzzle, Verify, Help, Version };
 
 struct Arguments

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "arguments.h"
 #include "output.h"
 
 #include <construct.h>
@@ -9,6 +8,9 @@
 
 #include <cstdint>
 #include <span>
+
+// The formats a square is written in, by the tool and the windows alike.
+enum class Format { Text, Csv, Json };
 
 // Computes and prints the square row by row: memory does not grow with N².
 void printSquare(Output &out, const square::SquareRows &rows, Format format);
