@@ -17,6 +17,11 @@ Output::Output(std::FILE *stream, std::string subject)
     std::setvbuf(m_stream, nullptr, _IONBF, 0);
 }
 
+Output::Output(std::string &memory)
+    : m_memory(&memory), m_buffer(new char[capacity]), m_position(m_buffer.get()), m_end(m_buffer.get() + capacity)
+{
+}
+
 Output::~Output() = default;
 
 void Output::write(std::string_view text)
@@ -33,6 +38,11 @@ void Output::write(std::string_view text)
 void Output::flush()
 {
     const auto size = std::size_t(m_position - m_buffer.get());
+    if (m_memory) {
+        m_memory->append(m_buffer.get(), size);
+        m_position = m_buffer.get();
+        return;
+    }
     errno = 0;
     if (size && std::fwrite(m_buffer.get(), 1, size, m_stream) != size)
         throw std::system_error(errno ? errno : EIO, std::generic_category(), "cannot write " + m_subject);

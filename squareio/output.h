@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-// Buffered writes to a stream: large squares are printed as a stream of
-// megabyte blocks, not one call per number.
+// Buffered writes to a stream, or to memory: large squares are printed as a
+// stream of megabyte blocks, not one call per number.
 class Output
 {
 public:
@@ -24,6 +24,8 @@ public:
 
     // `subject` names what is written, for the message when writing fails.
     Output(std::FILE *stream, std::string subject);
+    // Into `memory`, appended at each flush.
+    explicit Output(std::string &memory);
     ~Output();
 
     // Room for `bytes` more characters, at most `capacity`; flushes when needed.
@@ -40,7 +42,8 @@ public:
     void flush(); // throws std::system_error when the write fails
 
 private:
-    std::FILE *m_stream;
+    std::FILE *m_stream = nullptr;
+    std::string *m_memory = nullptr;
     std::string m_subject;
     std::unique_ptr<char[]> m_buffer;
     char *m_position;

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -130,9 +131,10 @@ void printAlignedRow(Output &out, std::span<const std::int32_t> cells, int width
 namespace {
 
 // Numbers with `separator` between them and no padding; a 0 as `zero` where given.
-void printSeparatedRow(Output &out, std::span<const std::int32_t> cells, char separator, std::string_view zero = {})
+template<typename Cell>
+void printSeparatedRow(Output &out, std::span<const Cell> cells, char separator, std::string_view zero = {})
 {
-    constexpr std::size_t widest = 12;
+    constexpr std::size_t widest = 21; // a sign and twenty digits
     for (std::size_t x = 1; x < cells.size(); ++x) {
         char *position = out.reserve(widest);
         if (x > 1)
@@ -148,12 +150,31 @@ void printSeparatedRow(Output &out, std::span<const std::int32_t> cells, char se
 
 namespace {
 
-// The rows that `writeRow(y, cells)` puts into cells[1..N], in the format.
-// A 0 is a blank (puzzles only): 0 in text and CSV, null in JSON.
-template<typename WriteRow>
-void printRows(Output &out, int N, WriteRow writeRow, Format format)
+// One row of the text format for any 64-bit numbers: each right-aligned in
+// `width` characters, single spaces between.
+void printWideRow(Output &out, std::span<const std::int64_t> cells, int width)
 {
-    std::vector<std::int32_t> cells(std::size_t(N) + 1);
+    constexpr std::size_t widest = 21;
+    for (std::size_t x = 1; x < cells.size(); ++x) {
+        char number[widest];
+        const char *end = std::to_chars(number, number + widest, cells[x]).ptr;
+        const auto length = std::size_t(end - number);
+        char *position = out.reserve(std::size_t(width) + 1);
+        position = std::fill_n(position, std::size_t(width) - std::min(length, std::size_t(width)), ' ');
+        position = std::copy(static_cast<const char *>(number), end, position);
+        *position++ = x + 1 < cells.size() ? ' ' : '\n';
+        out.commit(position);
+    }
+}
+
+// The rows that `writeRow(y, cells)` puts into cells[1..N], in the format.
+// A 0 is a blank (puzzles only): 0 in text and CSV, null in JSON; `zero`
+// says how JSON writes a 0. The text format is the fast one for int32 cells
+// of a normal square, padded to the widest, N², otherwise to `width`.
+template<typename Cell, typename WriteRow>
+void printRows(Output &out, int N, WriteRow writeRow, Format format, std::string_view zero = {}, int width = 0)
+{
+    std::vector<Cell> cells(std::size_t(N) + 1);
     const auto eachRow = [&](auto &&print) {
         for (int y = 1; y <= N; ++y) {
             writeRow(y, cells);
@@ -161,14 +182,17 @@ void printRows(Output &out, int N, WriteRow writeRow, Format format)
         }
     };
     switch (format) {
-    case Format::Text: {
-        const int width = decimalDigits(std::uint32_t(N) * std::uint32_t(N)); // N² fits: N ≤ largestOrder
-        eachRow([&](int) { printAlignedRow(out, cells, width); });
+    case Format::Text:
+        if constexpr (std::is_same_v<Cell, std::int32_t>) {
+            const int normalWidth = decimalDigits(std::uint32_t(N) * std::uint32_t(N)); // N² fits: N ≤ largestOrder
+            eachRow([&](int) { printAlignedRow(out, cells, normalWidth); });
+        } else {
+            eachRow([&](int) { printWideRow(out, cells, width); });
+        }
         break;
-    }
     case Format::Csv:
         eachRow([&](int) {
-            printSeparatedRow(out, cells, ',');
+            printSeparatedRow<Cell>(out, cells, ',');
             out.write("\n");
         });
         break;
@@ -177,7 +201,7 @@ void printRows(Output &out, int N, WriteRow writeRow, Format format)
                   + std::to_string(square::magicConstant(N)) + ", \"rows\": [\n");
         eachRow([&](int y) {
             out.write("  [");
-            printSeparatedRow(out, cells, ',', "null");
+            printSeparatedRow<Cell>(out, cells, ',', zero);
             out.write(y < N ? "],\n" : "]\n");
         });
         out.write("]}\n");
@@ -189,17 +213,34 @@ void printRows(Output &out, int N, WriteRow writeRow, Format format)
 
 void printSquare(Output &out, const square::SquareRows &rows, Format format)
 {
-    printRows(out, rows.order(), [&](int y, std::span<std::int32_t> cells) { rows.write(y, cells); }, format);
+    printRows<std::int32_t>(out, rows.order(), [&](int y, std::span<std::int32_t> cells) { rows.write(y, cells); },
+                            format);
+}
+
+void printCells(Output &out, int N, std::span<const std::int64_t> cells, Format format)
+{
+    int width = 1;
+    for (const std::int64_t cell : cells) {
+        char number[21];
+        width = std::max(width, int(std::to_chars(number, number + sizeof number, cell).ptr - number));
+    }
+    printRows<std::int64_t>(
+        out, N,
+        [&](int y, std::span<std::int64_t> row) {
+            const auto first = cells.begin() + std::ptrdiff_t(y - 1) * N;
+            std::copy(first, first + N, row.begin() + 1);
+        },
+        format, {}, width);
 }
 
 void printPuzzle(Output &out, const square::Puzzle &puzzle, Format format)
 {
     const int N = puzzle.order;
-    printRows(
+    printRows<std::int32_t>(
         out, N,
         [&](int y, std::span<std::int32_t> cells) {
             const auto row = puzzle.cells.begin() + std::ptrdiff_t(y - 1) * N;
             std::copy(row, row + N, cells.begin() + 1);
         },
-        format);
+        format, "null");
 }

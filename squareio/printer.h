@@ -18,6 +18,12 @@ void printSquare(Output &out, const square::SquareRows &rows, Format format);
 // A puzzle as a square is printed, each blank 0 (text, CSV) or null (JSON).
 void printPuzzle(Output &out, const square::Puzzle &puzzle, Format format);
 
+// Any square of order N whose cells are at hand, in reading order, each any
+// 64-bit integer (a square laid by hand, or read from a file), as the tool
+// prints its own: the text format right-aligns every number, its sign
+// included, in the width of the widest.
+void printCells(Output &out, int N, std::span<const std::int64_t> cells, Format format);
+
 // One row of the text format, cells[1..] right-aligned in fields of `width`
 // (1 to 10) characters; cells[0] is not printed.
 void printAlignedRow(Output &out, std::span<const std::int32_t> cells, int width);

@@ -59,4 +59,25 @@ TEST(TextPrinter, RightAlignsEveryWidth)
     }
 }
 
+// A square laid by hand or read from a file may hold any 64-bit numbers:
+// the text format aligns them, signs included, to the widest; CSV and JSON
+// write them as they are, a 0 as 0.
+TEST(CellsPrinter, WritesAnyNumbersInEveryFormat)
+{
+    const std::vector<std::int64_t> cells{-9223372036854775807 - 1, 0, 7, 12, -3, 9223372036854775807, 1, 2, 3};
+    const auto printed = [&](Format format) {
+        std::string text;
+        Output out(text);
+        printCells(out, 3, cells, format);
+        out.flush();
+        return text;
+    };
+    EXPECT_EQ(printed(Format::Text), "-9223372036854775808                    0                    7\n"
+                                     "                  12                   -3  9223372036854775807\n"
+                                     "                   1                    2                    3\n");
+    EXPECT_EQ(printed(Format::Csv), "-9223372036854775808,0,7\n12,-3,9223372036854775807\n1,2,3\n");
+    EXPECT_EQ(printed(Format::Json), "{\"order\": 3, \"magicConstant\": 15, \"rows\": [\n"
+                                     "  [-9223372036854775808,0,7],\n  [12,-3,9223372036854775807],\n  [1,2,3]\n]}\n");
+}
+
 } // namespace

@@ -126,19 +126,11 @@ private:
     // What quorb-cli prints for the square of order N in a format.
     static QByteArray printed(int N, Format format)
     {
-        std::FILE *file = std::tmpfile();
-        {
-            Output out(file, "the square");
-            printSquare(out, square::SquareRows(N), format);
-            out.flush();
-        }
-        std::rewind(file);
-        QByteArray text;
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-            text.append(buffer, qsizetype(n));
-        std::fclose(file);
-        return text;
+        std::string text;
+        Output out(text);
+        printSquare(out, square::SquareRows(N), format);
+        out.flush();
+        return QByteArray::fromStdString(text);
     }
 
 private slots:
@@ -453,7 +445,8 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir folder;
         const QString path = folder.filePath(name);
-        // The program's square is written as quorb-cli prints it.
+        // The program's square is written as quorb-cli prints it: the writer for
+        // any numbers gives what the tool's fast one gives for its squares.
         const Format printedFormat = format == SquareFormat::Text  ? Format::Text
                                      : format == SquareFormat::Csv ? Format::Csv
                                                                    : Format::Json;

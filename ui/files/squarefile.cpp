@@ -7,6 +7,8 @@
 
 #include <inputerror.h>
 #include <order.h>
+#include <output.h>
+#include <printer.h>
 #include <squarereader.h>
 
 #include <QBuffer>
@@ -52,39 +54,23 @@ struct OrderNotLaid
     std::int64_t order;
 };
 
-QString numbers(const LaidSquare &square, const QString &separator, int width)
-{
-    QString text;
-    for (int row = 1; row <= square.order; ++row) {
-        QStringList line;
-        for (int column = 1; column <= square.order; ++column)
-            line << QStringLiteral("%1").arg(*square.at(column, row), width);
-        text += line.join(separator) + u'\n';
-    }
-    return text;
-}
-
+// As quorb-cli prints it: the same writer.
 QByteArray squareText(SquareFormat format, const LaidSquare &square)
 {
-    int width = 0;
+    std::vector<std::int64_t> cells;
+    cells.reserve(square.cells.size());
     for (const auto &cell : square.cells)
-        width = std::max(width, int(QString::number(*cell).size()));
-    switch (format) {
-    case SquareFormat::Text:
-        return numbers(square, QStringLiteral(" "), width).toUtf8();
-    case SquareFormat::Csv:
-        return numbers(square, QStringLiteral(","), 0).toUtf8();
-    default: {
-        QString rows = numbers(square, QStringLiteral(","), 0);
-        rows.chop(1);
-        rows = QStringLiteral("  [") + rows.replace(QStringLiteral("\n"), QStringLiteral("],\n  [")) + u']';
-        return QStringLiteral("{\"order\": %1, \"magicConstant\": %2, \"rows\": [\n%3\n]}\n")
-            .arg(square.order)
-            .arg(square::magicConstant(square.order))
-            .arg(rows)
-            .toUtf8();
+        cells.push_back(*cell);
+    std::string text;
+    {
+        Output out(text);
+        printCells(out, square.order, cells,
+                   format == SquareFormat::Text ? Format::Text
+                   : format == SquareFormat::Csv ? Format::Csv
+                                                 : Format::Json);
+        out.flush();
     }
-    }
+    return QByteArray::fromStdString(text);
 }
 
 QByteArray worksheetPdf(std::span<const LaidSquare> squares)
