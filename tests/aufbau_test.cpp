@@ -8,7 +8,6 @@
 #include <stringgrid.h>
 
 #include <QAccessible>
-#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -226,7 +225,7 @@ private slots:
     {
         openAufbau();
         auto *line = aufbau()->findChild<QLabel *>(u"Schritt"_s);
-        QVERIFY(QFontInfo(line->font()).pixelSize() >= 16);
+        QVERIFY(line->font().pixelSize() >= 16); // as asked for: the offscreen platform on Windows matches no font
         const auto luminance = [](const QColor &colour) {
             const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
             return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());

@@ -65,11 +65,13 @@ void DirectionLetters::paintEvent(QPaintEvent *)
     const QSize box = boxSize();
     const int columns = perRow(width());
     const QFontMetrics metrics(font());
+    // The size asked for, as a style sheet gives it, or else the size matched.
+    const int pixels = font().pixelSize() > 0 ? font().pixelSize() : QFontInfo(font()).pixelSize();
     QFont large = font();
-    large.setPixelSize(QFontInfo(font()).pixelSize() * 3 / 2);
+    large.setPixelSize(pixels * 3 / 2);
     large.setBold(true);
     QFont small = font();
-    small.setPixelSize(std::max(8, QFontInfo(font()).pixelSize() * 3 / 4));
+    small.setPixelSize(std::max(8, pixels * 3 / 4));
     for (int i = 0; i < int(m_letters.size()); ++i) {
         const int place = i + 1;
         const QRect cell(QPoint((i % columns) * box.width(), (i / columns) * box.height()), box);

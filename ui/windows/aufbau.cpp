@@ -335,7 +335,7 @@ void TAufbau::showBeyondEdge()
     m_ghost->setGeometry(ghost);
     // Grey: a number that is not there, in the grid's font.
     m_ghost->setStyleSheet(ghostSheet() + QStringLiteral("color: #606060; font: bold %1px \"Courier New\";")
-                                              .arg(QFontInfo(m_grid->font()).pixelSize()));
+                                              .arg(m_grid->font().pixelSize()));
     m_ghost->setText(QString::number(step->cells[0].number));
     m_ghost->raise();
 }
