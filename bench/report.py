@@ -88,8 +88,10 @@ for order, level, name in ((10, 2, "schwer"), (25, 0, "leicht")):
 window = google_benchmark("window_bench", ".")
 row("one Fill in the window, order 25, repainted", f"{to_ms(window['FillOrder25']):.2f} ms", key=True)
 row("sweep 3 → 25 → 3 through the spin edit (44 fills)", f"{to_ms(window['SweepThroughTheSpinEdit']):.1f} ms")
-row("one step of the construction window, order 25, repainted", f"{to_ms(window['AufbauStepOrder25']):.2f} ms",
-    "a frame at 60 Hz: 16.7 ms", f"{to_ms(window['AufbauStepOrder25']) / 16.7:.2f}×", key=True)
+for order in (25, 22):
+    step = to_ms(window[f"AufbauStep/{order}"])
+    row(f"one step of the construction window, order {order}, the window repainted", f"{step:.2f} ms",
+        "a frame at 60 Hz: 16.7 ms", f"{step / 16.7:.2f}×", key=True)
 quorb_start, bare_start = startup_to_first_frame()
 row("start-up of quorb to its main window on screen", f"{quorb_start:.0f} ms",
     f"bare Qt main window with menu bar and table: {bare_start:.0f} ms", f"{quorb_start / bare_start:.2f}×", key=True)

@@ -51,10 +51,13 @@ void SweepThroughTheSpinEdit(benchmark::State &state)
 }
 BENCHMARK(SweepThroughTheSpinEdit)->Unit(benchmark::kMillisecond);
 
-// Forward through all 625 placements of order 25 and back again; the time is per step.
-void AufbauStepOrder25(benchmark::State &state)
+// Forward through every step of an order and back again, the whole window
+// repainted (grid, sums, marks, the cell beyond the edge, the direction
+// letters and the line); the time is per step. Order 25 is the largest the
+// window builds, 22 the largest with a frame and its letters.
+void AufbauStep(benchmark::State &state)
 {
-    windows->options.Ordnung()->setText(QStringLiteral("25"));
+    windows->options.Ordnung()->setText(QString::number(state.range(0)));
     TAufbau *aufbau = windows->quorb.aufbau();
     aufbau->show();
     int position = 0;
@@ -64,10 +67,10 @@ void AufbauStepOrder25(benchmark::State &state)
             direction = -direction;
         position += direction;
         aufbau->goTo(position);
-        aufbau->grid()->repaint();
+        aufbau->repaint();
     }
 }
-BENCHMARK(AufbauStepOrder25)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AufbauStep)->Arg(25)->Arg(22)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
