@@ -68,6 +68,11 @@ status=0
 message=$(worksheet 5 --squares 13 --output "$work/x.pdf" 2>&1) || status=$?
 check "thirteen puzzles: status 2" "$status" 2
 check "thirteen puzzles: said why" "$(head -1 <<<"$message")" "quorb: --squares: '13' is not a number from 1 to 12"
+status=0
+message=$(worksheet 25 --squares 2 --output "$work/x.pdf" 2>&1) || status=$?
+check "two puzzles of order 25: status 2" "$status" 2
+check "two puzzles of order 25: said why" "$(head -1 <<<"$message")" \
+    "quorb: --squares: a page holds at most 1 legible puzzle of order 25"
 
 status=0
 message=$(worksheet 5 --blanks 26 --output "$work/x.pdf" 2>&1) || status=$?

@@ -13,6 +13,7 @@ namespace {
 
 constexpr qreal pointsPerInch = 72;
 constexpr qreal largestCell = 64; // in points: an order 3 square stays a hand's width
+constexpr qreal smallestLegibleCell = 18; // numbers of about 7 points
 
 // Draws the cells and the numbers in `cellOf(column, row)`, as large as
 // the box allows, centred in its width; those `bold(column, row)` names in bold.
@@ -39,26 +40,46 @@ void drawSquare(QPainter &painter, const QRectF &box, int N, CellOf cellOf, Bold
     painter.drawRect(QRectF(left, box.top(), cell * N, cell * N));
 }
 
-// The squares in the area, one to a box in rows of up to three, each box
-// headed by its letter when there are several.
+// How `count` squares share an area: one to a box in rows of up to three,
+// each box headed by its letter when there are several.
+struct SquaresLayout
+{
+    SquaresLayout(const QRectF &area, int count)
+        : area(area)
+        , columns(count == 1 ? 1 : count <= 4 ? 2 : 3)
+        , gap(count == 1 ? 0 : 18)
+        , letterHeight(count == 1 ? 0 : 22)
+        , boxWidth((area.width() - gap * (columns - 1)) / columns)
+        , boxHeight((area.height() - gap * ((count + columns - 1) / columns - 1)) / ((count + columns - 1) / columns))
+    {
+    }
+    QRectF box(int i) const
+    {
+        return {area.left() + (i % columns) * (boxWidth + gap), area.top() + (i / columns) * (boxHeight + gap),
+                boxWidth, boxHeight};
+    }
+    // The side of a cell of an order-N square in its box.
+    qreal cell(int N) const { return std::min({largestCell, boxWidth / N, (boxHeight - letterHeight) / N}); }
+
+    QRectF area;
+    int columns;
+    qreal gap;
+    qreal letterHeight;
+    qreal boxWidth;
+    qreal boxHeight;
+};
+
 template<typename CellOf, typename Bold>
 void drawSquares(QPainter &painter, const QRectF &area, std::span<const LaidSquare> squares, CellOf cellOf, Bold bold)
 {
     const int count = int(squares.size());
-    const int columns = count == 1 ? 1 : count <= 4 ? 2 : 3;
-    const int rows = (count + columns - 1) / columns;
-    const qreal gap = count == 1 ? 0 : 18;
-    const qreal letterHeight = count == 1 ? 0 : 22;
-    const qreal boxWidth = (area.width() - gap * (columns - 1)) / columns;
-    const qreal boxHeight = (area.height() - gap * (rows - 1)) / rows;
+    const SquaresLayout layout(area, count);
     QFont letterFont = painter.font();
     letterFont.setPixelSize(14);
     letterFont.setBold(true);
     for (int i = 0; i < count; ++i) {
-        const int column = i % columns;
-        const int row = i / columns;
-        const QRectF box(area.left() + column * (boxWidth + gap), area.top() + row * (boxHeight + gap), boxWidth,
-                         boxHeight);
+        const QRectF box = layout.box(i);
+        const qreal letterHeight = layout.letterHeight;
         if (count > 1) {
             painter.setFont(letterFont);
             painter.setPen(Qt::black);
@@ -96,6 +117,16 @@ qreal drawHeading(QPainter &painter, qreal width, const QString &title, const QS
 }
 
 } // namespace
+
+int mostSquaresOnAPage(int N)
+{
+    // A4 within 15 mm margins, in points, below a heading of at most 200 points.
+    const QRectF area(0, 0, 595.3 - 2 * 42.5, 841.9 - 2 * 42.5 - 200);
+    int most = largestSquaresOnAPage;
+    while (most > 1 && SquaresLayout(area, most).cell(N) < smallestLegibleCell)
+        --most;
+    return most;
+}
 
 void printWorksheet(QPagedPaintDevice *device, std::span<const LaidSquare> squares)
 {

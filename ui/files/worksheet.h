@@ -14,3 +14,8 @@ class QPagedPaintDevice;
 // the squares' and the constant, and the sheet's code on a line that begins
 // with "Blatt", so that a sheet can be checked by its text.
 void printWorksheet(QPagedPaintDevice *device, std::span<const LaidSquare> squares);
+
+// The most squares of order N that share an A4 page with their numbers still
+// legible, from 1 (a square of order 25 fills a page) to largestSquaresOnAPage.
+constexpr int largestSquaresOnAPage = 12;
+int mostSquaresOnAPage(int N);

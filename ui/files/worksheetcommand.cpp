@@ -3,6 +3,7 @@
 
 #include "laidsquare.h"
 #include "squarefile.h"
+#include "worksheet.h"
 
 #include <levelnames.h>
 #include <numbertext.h>
@@ -17,8 +18,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr int largestSquares = 12; // four rows of three still leave each square a readable size
 
 struct UsageError : std::runtime_error
 {
@@ -73,8 +72,9 @@ int runWorksheetCommand(int argc, char *argv[])
          QStringLiteral("Chooses the turn or mirror and the blanks; the same seed gives the same sheet (1 by default)."),
          QStringLiteral("S"), QStringLiteral("1")},
         {QStringLiteral("squares"),
-         QStringLiteral("How many puzzles share the page, %1 at most (1 by default); each takes the next seed.")
-             .arg(largestSquares),
+         QStringLiteral("How many puzzles share the page, as many as stay legible, %1 at most (1 by default); each "
+                        "takes the next seed.")
+             .arg(largestSquaresOnAPage),
          QStringLiteral("K"), QStringLiteral("1")},
         {QStringLiteral("output"), QStringLiteral("The PDF file to write."), QStringLiteral("FILE.pdf")},
     });
@@ -102,7 +102,10 @@ int runWorksheetCommand(int argc, char *argv[])
         const auto level = levelNamed(levelText.toStdString());
         if (!level)
             throw UsageError("--level: " + quoted(levelText.toStdString()) + " is not leicht, mittel or schwer");
-        const int count = numberOption(parser, QStringLiteral("squares"), 1, largestSquares);
+        const int count = numberOption(parser, QStringLiteral("squares"), 1, largestSquaresOnAPage);
+        if (const int most = mostSquaresOnAPage(N); count > most)
+            throw UsageError("--squares: a page holds at most " + std::to_string(most) + " legible puzzle"
+                             + (most == 1 ? "" : "s") + " of order " + std::to_string(N));
         std::vector<LaidSquare> puzzles;
         puzzles.reserve(std::size_t(count));
         for (int i = 0; i < count; ++i) {
