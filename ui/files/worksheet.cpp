@@ -47,22 +47,25 @@ struct SquaresLayout
     SquaresLayout(const QRectF &area, int count)
         : area(area)
         , columns(count == 1 ? 1 : count <= 4 ? 2 : 3)
+        , rows((count + columns - 1) / columns)
         , gap(count == 1 ? 0 : 18)
         , letterHeight(count == 1 ? 0 : 22)
         , boxWidth((area.width() - gap * (columns - 1)) / columns)
-        , boxHeight((area.height() - gap * ((count + columns - 1) / columns - 1)) / ((count + columns - 1) / columns))
+        , boxHeight((area.height() - gap * (rows - 1)) / rows)
     {
     }
     QRectF box(int i) const
     {
-        return {area.left() + (i % columns) * (boxWidth + gap), area.top() + (i / columns) * (boxHeight + gap),
-                boxWidth, boxHeight};
+        const int column = i % columns;
+        const int row = i / columns;
+        return {area.left() + column * (boxWidth + gap), area.top() + row * (boxHeight + gap), boxWidth, boxHeight};
     }
     // The side of a cell of an order-N square in its box.
     qreal cell(int N) const { return std::min({largestCell, boxWidth / N, (boxHeight - letterHeight) / N}); }
 
     QRectF area;
     int columns;
+    int rows;
     qreal gap;
     qreal letterHeight;
     qreal boxWidth;
