@@ -113,8 +113,8 @@ QString GridAccessible::text(QAccessible::Text t) const
     const int order = grid()->rowCount() - 1;
     const QString constant = grid()->cell(0, 0).trimmed();
     if (order < 1 || constant.isEmpty())
-        return QStringLiteral("Magisches Quadrat, noch nicht gefüllt");
-    return QStringLiteral("Magisches Quadrat der Ordnung %1, Summe %2").arg(order).arg(constant);
+        return tr("Magisches Quadrat, noch nicht gefüllt");
+    return tr("Magisches Quadrat der Ordnung %1, Summe %2").arg(order).arg(constant);
 }
 
 int GridAccessible::childCount() const

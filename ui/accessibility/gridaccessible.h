@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 
 class StringGrid;
@@ -11,6 +12,8 @@ class StringGrid;
 // column and row headers and can be read as cells too.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface
 {
+    Q_DECLARE_TR_FUNCTIONS(GridAccessible)
+
 public:
     explicit GridAccessible(StringGrid *grid);
     ~GridAccessible() override;

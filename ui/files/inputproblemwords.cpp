@@ -4,7 +4,15 @@
 #include <numbertext.h>
 #include <quoted.h>
 
+#include <QCoreApplication>
+
 namespace {
+
+// The context these words are found under by translators.
+struct InputProblemWords
+{
+    Q_DECLARE_TR_FUNCTIONS(InputProblemWords)
+};
 
 using Kind = InputProblem::Kind;
 
@@ -16,20 +24,20 @@ QString counted(std::int64_t count, const QString &one, const QString &many)
 
 QString numbers(std::int64_t count)
 {
-    return counted(count, QStringLiteral("Zahl"), QStringLiteral("Zahlen"));
+    return counted(count, InputProblemWords::tr("Zahl"), InputProblemWords::tr("Zahlen"));
 }
 
 QString found(InputProblem::Found value)
 {
     switch (value) {
     case InputProblem::Found::Object:
-        return QStringLiteral("ein Objekt");
+        return InputProblemWords::tr("ein Objekt");
     case InputProblem::Found::Array:
-        return QStringLiteral("eine Liste");
+        return InputProblemWords::tr("eine Liste");
     case InputProblem::Found::Other:
         break;
     }
-    return QStringLiteral("etwas anderes");
+    return InputProblemWords::tr("etwas anderes");
 }
 
 QString problemWords(const InputProblem &p)
@@ -40,64 +48,64 @@ QString problemWords(const InputProblem &p)
     const QString detail = QString::fromStdString(p.detail);
     switch (p.kind) {
     case Kind::CannotOpen:
-        return QStringLiteral("%1 lässt sich nicht öffnen: %2").arg(QString::fromStdString(quoted(p.text)), detail);
+        return InputProblemWords::tr("%1 lässt sich nicht öffnen: %2").arg(QString::fromStdString(quoted(p.text)), detail);
     case Kind::CannotRead:
-        return QStringLiteral("die Datei lässt sich nicht lesen: %1").arg(detail);
+        return InputProblemWords::tr("die Datei lässt sich nicht lesen: %1").arg(detail);
     case Kind::Empty:
-        return QStringLiteral("leer: keine einzige Zahl");
+        return InputProblemWords::tr("leer: keine einzige Zahl");
     case Kind::NoRows:
-        return QStringLiteral("leer: das JSON-Objekt hat kein „rows“");
+        return InputProblemWords::tr("leer: das JSON-Objekt hat kein „rows“");
     case Kind::TooShortForRows:
-        return QStringLiteral("nicht quadratisch: Zeilen mit %1, aber die Datei ist zu kurz für %2 davon")
+        return InputProblemWords::tr("nicht quadratisch: Zeilen mit %1, aber die Datei ist zu kurz für %2 davon")
             .arg(numbers(p.count))
             .arg(p.count);
     case Kind::TooManyRows:
-        return QStringLiteral("nicht quadratisch: Zeilen mit %1, aber mehr als %2")
-            .arg(numbers(p.order), counted(p.order, QStringLiteral("Zeile"), QStringLiteral("Zeilen")));
+        return InputProblemWords::tr("nicht quadratisch: Zeilen mit %1, aber mehr als %2")
+            .arg(numbers(p.order), counted(p.order, InputProblemWords::tr("Zeile"), InputProblemWords::tr("Zeilen")));
     case Kind::TooFewRows:
-        return QStringLiteral("nicht quadratisch: %1 mit je %2")
-            .arg(counted(p.count, QStringLiteral("Zeile"), QStringLiteral("Zeilen")), numbers(p.order));
+        return InputProblemWords::tr("nicht quadratisch: %1 mit je %2")
+            .arg(counted(p.count, InputProblemWords::tr("Zeile"), InputProblemWords::tr("Zeilen")), numbers(p.order));
     case Kind::WrongRowLength:
-        return QStringLiteral("eine Zeile mit %1, aber die erste hat %2").arg(numbers(p.count)).arg(p.order);
+        return InputProblemWords::tr("eine Zeile mit %1, aber die erste hat %2").arg(numbers(p.count)).arg(p.order);
     case Kind::RowLongerThanFirst:
-        return QStringLiteral("eine Zeile mit mehr als %1, aber die erste hat %2").arg(numbers(p.order)).arg(p.order);
+        return InputProblemWords::tr("eine Zeile mit mehr als %1, aber die erste hat %2").arg(numbers(p.order)).arg(p.order);
     case Kind::RowTooLong:
-        return QStringLiteral("eine Zeile mit mehr als %1: größere Quadrate werden nicht geprüft").arg(numbers(p.count));
+        return InputProblemWords::tr("eine Zeile mit mehr als %1: größere Quadrate werden nicht geprüft").arg(numbers(p.count));
     case Kind::EmptyLineInside:
-        return QStringLiteral("eine leere Zeile mitten im Quadrat");
+        return InputProblemWords::tr("eine leere Zeile mitten im Quadrat");
     case Kind::NotANumber:
-        return QStringLiteral("%1 ist keine Zahl").arg(text);
+        return InputProblemWords::tr("%1 ist keine Zahl").arg(text);
     case Kind::NotAnInteger:
-        return QStringLiteral("%1 ist keine ganze Zahl").arg(text);
+        return InputProblemWords::tr("%1 ist keine ganze Zahl").arg(text);
     case Kind::NumberTooLong:
-        return QStringLiteral("%1 ist zu lang für eine 64-Bit-Ganzzahl")
+        return InputProblemWords::tr("%1 ist zu lang für eine 64-Bit-Ganzzahl")
             .arg(QString::fromStdString(quotedStart(p.text, longestNumberText)));
     case Kind::OutOfRange:
-        return QStringLiteral("%1 liegt außerhalb der 64-Bit-Ganzzahlen").arg(text);
+        return InputProblemWords::tr("%1 liegt außerhalb der 64-Bit-Ganzzahlen").arg(text);
     case Kind::NulInJson:
-        return QStringLiteral("ein NUL-Byte (\\0) im JSON");
+        return InputProblemWords::tr("ein NUL-Byte (\\0) im JSON");
     case Kind::JsonStringTooLong:
-        return QStringLiteral("eine JSON-Zeichenkette länger als %1: nicht Teil eines Quadrats")
-            .arg(p.count % (1 << 20) == 0 ? QStringLiteral("%1 MiB").arg(p.count >> 20)
-                                          : QStringLiteral("%1 Bytes").arg(p.count));
+        return InputProblemWords::tr("eine JSON-Zeichenkette länger als %1: nicht Teil eines Quadrats")
+            .arg(p.count % (1 << 20) == 0 ? InputProblemWords::tr("%1 MiB").arg(p.count >> 20)
+                                          : InputProblemWords::tr("%1 Bytes").arg(p.count));
     case Kind::InvalidJson:
-        return QStringLiteral("kein gültiges JSON"); // the parser's own reason is English only
+        return InputProblemWords::tr("kein gültiges JSON"); // the parser's own reason is English only
     case Kind::JsonValueExpected:
-        return QStringLiteral("eine JSON-Liste oder ein JSON-Objekt erwartet");
+        return InputProblemWords::tr("eine JSON-Liste oder ein JSON-Objekt erwartet");
     case Kind::RowExpected:
-        return QStringLiteral("eine Zeile im JSON erwartet, gefunden: %1").arg(found(p.found));
+        return InputProblemWords::tr("eine Zeile im JSON erwartet, gefunden: %1").arg(found(p.found));
     case Kind::NumberExpected:
-        return QStringLiteral("eine Zahl in der Zeile erwartet, gefunden: %1").arg(found(p.found));
+        return InputProblemWords::tr("eine Zahl in der Zeile erwartet, gefunden: %1").arg(found(p.found));
     case Kind::EmptyRow:
-        return QStringLiteral("eine leere Zeile");
+        return InputProblemWords::tr("eine leere Zeile");
     case Kind::RowsNotArray:
-        return QStringLiteral("„rows“ ist keine Liste");
+        return InputProblemWords::tr("„rows“ ist keine Liste");
     case Kind::SecondRows:
-        return QStringLiteral("ein zweites „rows“ im JSON-Objekt");
+        return InputProblemWords::tr("ein zweites „rows“ im JSON-Objekt");
     case Kind::NestedTooDeep:
         break;
     }
-    return QStringLiteral("das JSON ist tiefer als %1 Ebenen verschachtelt").arg(p.count);
+    return InputProblemWords::tr("das JSON ist tiefer als %1 Ebenen verschachtelt").arg(p.count);
 }
 
 } // namespace
@@ -106,7 +114,7 @@ QString inputProblemWords(const InputProblem &problem)
 {
     QString place;
     if (problem.line > 0)
-        place = problem.number > 0 ? QStringLiteral("Zeile %1, Zahl %2: ").arg(problem.line).arg(problem.number)
-                                   : QStringLiteral("Zeile %1: ").arg(problem.line);
+        place = problem.number > 0 ? InputProblemWords::tr("Zeile %1, Zahl %2: ").arg(problem.line).arg(problem.number)
+                                   : InputProblemWords::tr("Zeile %1: ").arg(problem.line);
     return place + problemWords(problem);
 }

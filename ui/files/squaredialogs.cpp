@@ -5,16 +5,27 @@
 #include "squarefile.h"
 #include "worksheet.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include <algorithm>
 
+namespace {
+
+// The context these words are found under by translators.
+struct SquareDialogs
+{
+    Q_DECLARE_TR_FUNCTIONS(SquareDialogs)
+};
+
+} // namespace
+
 void saveSquareAs(QWidget *parent, const LaidSquare &square, const StringGrid &grid)
 {
     const QList<SquareFormatChoice> &choices = squareFormatChoices();
-    QFileDialog dialog(parent, QStringLiteral("Speichern unter"));
+    QFileDialog dialog(parent, SquareDialogs::tr("Speichern unter"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
     for (const SquareFormatChoice &choice : choices)
@@ -36,9 +47,9 @@ void saveSquareAs(QWidget *parent, const LaidSquare &square, const StringGrid &g
 void printSquare(QWidget *parent, const LaidSquare &square)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Magisches Quadrat"));
+    printer.setDocName(SquareDialogs::tr("Magisches Quadrat"));
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(QStringLiteral("Druckvorschau"));
+    preview.setWindowTitle(SquareDialogs::tr("Druckvorschau"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&](QPrinter *target) { printWorksheet(target, {&square, 1}); });
     preview.exec();

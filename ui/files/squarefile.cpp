@@ -12,6 +12,7 @@
 #include <squarereader.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -27,6 +28,12 @@
 #include <stdexcept>
 
 namespace {
+
+// The context these words are found under by translators.
+struct SquareFile
+{
+    Q_DECLARE_TR_FUNCTIONS(SquareFile)
+};
 
 std::runtime_error fileError(const QString &path, const QString &problem)
 {
@@ -78,7 +85,7 @@ QByteArray worksheetPdf(std::span<const LaidSquare> squares)
     QBuffer contents;
     contents.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&contents);
-    pdf.setTitle(QStringLiteral("Magisches Quadrat"));
+    pdf.setTitle(SquareFile::tr("Magisches Quadrat"));
     pdf.setCreator(QStringLiteral("Quorb"));
     printWorksheet(&pdf, squares);
     return contents.data();
@@ -101,12 +108,12 @@ void writeWhole(const QString &path, const QByteArray &bytes)
     const auto cannotWrite = [&](qint64 written) {
         if (file.error() != QFileDevice::NoError)
             return SquareWriteError(
-                fileError(path, QStringLiteral("lässt sich nicht schreiben: %1").arg(file.errorString())).what(),
+                fileError(path, SquareFile::tr("lässt sich nicht schreiben: %1").arg(file.errorString())).what(),
                 file.errorString());
         // A short write sets no error of its own.
         const qint64 done = std::max<qint64>(written, 0);
         return SquareWriteError(
-            fileError(path, QStringLiteral("lässt sich nicht schreiben: nur %1 von %2 Bytes geschrieben, "
+            fileError(path, SquareFile::tr("lässt sich nicht schreiben: nur %1 von %2 Bytes geschrieben, "
                                            "ist der Datenträger voll?")
                                 .arg(done)
                                 .arg(bytes.size()))
@@ -127,15 +134,15 @@ void writeWhole(const QString &path, const QByteArray &bytes)
 const QList<SquareFormatChoice> &squareFormatChoices()
 {
     static const QList<SquareFormatChoice> choices = {
-        {SquareFormat::Text, QStringLiteral("Text (*.txt)"), QStringLiteral("txt")},
-        {SquareFormat::Csv, QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")},
-        {SquareFormat::Json, QStringLiteral("JSON (*.json)"), QStringLiteral("json")},
-        {SquareFormat::Png, QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("png")},
-        {SquareFormat::Png2x, QStringLiteral("PNG-Bild, doppelte Größe (*.png)"), QStringLiteral("png")},
+        {SquareFormat::Text, SquareFile::tr("Text (*.txt)"), QStringLiteral("txt")},
+        {SquareFormat::Csv, SquareFile::tr("CSV (*.csv)"), QStringLiteral("csv")},
+        {SquareFormat::Json, SquareFile::tr("JSON (*.json)"), QStringLiteral("json")},
+        {SquareFormat::Png, SquareFile::tr("PNG-Bild (*.png)"), QStringLiteral("png")},
+        {SquareFormat::Png2x, SquareFile::tr("PNG-Bild, doppelte Größe (*.png)"), QStringLiteral("png")},
 #ifdef QUORB_HAS_SVG
-        {SquareFormat::Svg, QStringLiteral("SVG-Bild (*.svg)"), QStringLiteral("svg")},
+        {SquareFormat::Svg, SquareFile::tr("SVG-Bild (*.svg)"), QStringLiteral("svg")},
 #endif
-        {SquareFormat::Pdf, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")},
+        {SquareFormat::Pdf, SquareFile::tr("PDF (*.pdf)"), QStringLiteral("pdf")},
     };
     return choices;
 }
@@ -156,7 +163,7 @@ LaidSquare readSquareFile(const QString &path)
 {
     const auto file = openForReading(path);
     if (!file)
-        throw fileError(path, QStringLiteral("lässt sich nicht öffnen."));
+        throw fileError(path, SquareFile::tr("lässt sich nicht öffnen."));
     LaidSquare square;
     try {
         readAndJudge(
@@ -169,14 +176,14 @@ LaidSquare readSquareFile(const QString &path)
             },
             [&](std::span<const std::int64_t> row) { square.cells.insert(square.cells.end(), row.begin(), row.end()); });
     } catch (const OrderNotLaid &notLaid) {
-        throw fileError(path, QStringLiteral("ein Quadrat der Ordnung %1; hier lassen sich Quadrate der Ordnung %2 bis %3 legen.")
+        throw fileError(path, SquareFile::tr("ein Quadrat der Ordnung %1; hier lassen sich Quadrate der Ordnung %2 bis %3 legen.")
                                   .arg(notLaid.order)
                                   .arg(LaidSquare::smallestOrder)
                                   .arg(LaidSquare::largestOrder));
     } catch (const InputError &error) {
-        throw fileError(path, QStringLiteral("kein Quadrat (%1).").arg(inputProblemWords(error.problem())));
+        throw fileError(path, SquareFile::tr("kein Quadrat (%1).").arg(inputProblemWords(error.problem())));
     } catch (const std::bad_alloc &) {
-        throw fileError(path, QStringLiteral("zu wenig Speicher zum Lesen."));
+        throw fileError(path, SquareFile::tr("zu wenig Speicher zum Lesen."));
     }
     return square; // a read error has ended the reading as an InputError
 }
@@ -185,7 +192,7 @@ void writeSquareFile(const QString &path, SquareFormat format, const LaidSquare 
 {
     const bool asText = format == SquareFormat::Text || format == SquareFormat::Csv || format == SquareFormat::Json;
     if (asText && !square.isComplete())
-        throw fileError(path, QStringLiteral("als Text, CSV oder JSON lässt sich nur ein Quadrat ohne leere Felder "
+        throw fileError(path, SquareFile::tr("als Text, CSV oder JSON lässt sich nur ein Quadrat ohne leere Felder "
                                              "speichern; als Bild oder PDF geht es auch mit Lücken."));
     QBuffer contents;
     contents.open(QIODevice::WriteOnly);
@@ -205,7 +212,7 @@ void writeSquareFile(const QString &path, SquareFormat format, const LaidSquare 
         svg.setOutputDevice(&contents);
         svg.setSize(picture->size());
         svg.setViewBox(QRect(QPoint(), picture->size()));
-        svg.setTitle(QStringLiteral("Magisches Quadrat"));
+        svg.setTitle(SquareFile::tr("Magisches Quadrat"));
         QPainter painter(&svg);
         picture->renderPicture(&painter);
 #endif

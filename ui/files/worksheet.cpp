@@ -5,11 +5,18 @@
 #include <order.h>
 
 #include <QPagedPaintDevice>
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace {
+
+// The context these words are found under by translators.
+struct Worksheet
+{
+    Q_DECLARE_TR_FUNCTIONS(Worksheet)
+};
 
 constexpr qreal pointsPerInch = 72;
 constexpr qreal largestCell = 64; // in points: an order 3 square stays a hand's width
@@ -161,23 +168,23 @@ void printWorksheet(QPagedPaintDevice *device, std::span<const LaidSquare> squar
             const QString seed = squares[i].making ? QString::number(squares[i].making->seed) : QStringLiteral("–");
             seeds << (squares.size() == 1 ? seed : QString(QChar(u'A' + int(i))) + u' ' + seed);
         }
-        sheet = QStringLiteral("Blatt: Ordnung %1, Stufe %2, %3 %4")
+        sheet = Worksheet::tr("Blatt: Ordnung %1, Stufe %2, %3 %4")
                     .arg(QString::number(N), QString::fromUtf8(levelName(making->level)),
-                         squares.size() == 1 ? QStringLiteral("Startwert") : QStringLiteral("Startwerte"),
+                         squares.size() == 1 ? Worksheet::tr("Startwert") : Worksheet::tr("Startwerte"),
                          seeds.join(QStringLiteral(", ")));
     }
     QStringList lines;
     if (hasBlanks) {
-        lines << QStringLiteral("Name: ") + QString(40, u'_');
-        lines << QStringLiteral("Ergänze die leeren Felder so, dass jede Zeile, jede Spalte und beide Diagonalen %1 ergeben.")
+        lines << Worksheet::tr("Name: ") + QString(40, u'_');
+        lines << Worksheet::tr("Ergänze die leeren Felder so, dass jede Zeile, jede Spalte und beide Diagonalen %1 ergeben.")
                      .arg(constant);
-        lines << QStringLiteral("Jede Zahl von 1 bis %1 kommt genau einmal vor.").arg(N * N);
+        lines << Worksheet::tr("Jede Zahl von 1 bis %1 kommt genau einmal vor.").arg(N * N);
         if (!sheet.isEmpty())
             lines << sheet;
     } else {
-        lines << QStringLiteral("Jede Zeile, jede Spalte und beide Diagonalen sollen %1 ergeben.").arg(constant);
+        lines << Worksheet::tr("Jede Zeile, jede Spalte und beide Diagonalen sollen %1 ergeben.").arg(constant);
     }
-    qreal top = drawHeading(painter, width, QStringLiteral("Magisches Quadrat"), lines);
+    qreal top = drawHeading(painter, width, Worksheet::tr("Magisches Quadrat"), lines);
     const auto plain = [](const LaidSquare &, int, int) { return false; };
     drawSquares(
         painter, below(top), squares,
@@ -186,11 +193,11 @@ void printWorksheet(QPagedPaintDevice *device, std::span<const LaidSquare> squar
     if (!hasSolutions)
         return;
     device->newPage();
-    lines = {QStringLiteral("Jede Zeile, jede Spalte und beide Diagonalen ergeben %1.").arg(constant),
-             QStringLiteral("Fett: die Zahlen, die zu finden waren.")};
+    lines = {Worksheet::tr("Jede Zeile, jede Spalte und beide Diagonalen ergeben %1.").arg(constant),
+             Worksheet::tr("Fett: die Zahlen, die zu finden waren.")};
     if (!sheet.isEmpty())
         lines << sheet;
-    top = drawHeading(painter, width, squares.size() == 1 ? QStringLiteral("Lösung") : QStringLiteral("Lösungen"), lines);
+    top = drawHeading(painter, width, squares.size() == 1 ? Worksheet::tr("Lösung") : Worksheet::tr("Lösungen"), lines);
     drawSquares(
         painter, below(top), squares,
         [](const LaidSquare &square, int column, int row) {

@@ -32,8 +32,8 @@ QToolButton *makeSpinButton(Qt::ArrowType arrow, const QString &name, QWidget *p
 SpinEdit::SpinEdit(QWidget *parent)
     : QWidget(parent)
     , m_edit(new QLineEdit(this))
-    , m_up(makeSpinButton(Qt::UpArrow, QStringLiteral("Größer"), this))
-    , m_down(makeSpinButton(Qt::DownArrow, QStringLiteral("Kleiner"), this))
+    , m_up(makeSpinButton(Qt::UpArrow, tr("Größer"), this))
+    , m_down(makeSpinButton(Qt::DownArrow, tr("Kleiner"), this))
 {
     setFocusProxy(m_edit);
     m_edit->installEventFilter(this);

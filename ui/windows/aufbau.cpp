@@ -37,13 +37,13 @@ constexpr int tempi[] = {20, 50, 100, 200, 300, 500, 1000, 1500, 2000};
 struct Mark
 {
     QRgb colour;
-    const char *meaning; // UTF-8
+    const char *meaning; // UTF-8, translated where it is shown
 };
-constexpr Mark region{0xFFFFF4C0, "in Arbeit"};        // pale yellow
-constexpr Mark previous{0xFFB8D8FF, "die Zahl davor"}; // pale blue
-constexpr Mark blocker{0xFFC8A0F0, "besetzt"};         // lilac
-constexpr Mark written{0xFFFFB060, "neu"};             // orange
-constexpr Mark beyond{0xFFC00000, "über den Rand"};    // dashed red, outside the grid
+constexpr Mark region{0xFFFFF4C0, QT_TRANSLATE_NOOP("TAufbau", "in Arbeit")};        // pale yellow
+constexpr Mark previous{0xFFB8D8FF, QT_TRANSLATE_NOOP("TAufbau", "die Zahl davor")}; // pale blue
+constexpr Mark blocker{0xFFC8A0F0, QT_TRANSLATE_NOOP("TAufbau", "besetzt")};         // lilac
+constexpr Mark written{0xFFFFB060, QT_TRANSLATE_NOOP("TAufbau", "neu")};             // orange
+constexpr Mark beyond{0xFFC00000, QT_TRANSLATE_NOOP("TAufbau", "über den Rand")};    // dashed red, outside the grid
 
 // The step line, the letters and the legend, legible from the back of a
 // room: as large as the grid's numbers from order 9 up, and no larger where
@@ -105,7 +105,7 @@ TAufbau::TAufbau(QWidget *parent)
     , m_panel(new QWidget(this))
 {
     setObjectName(QStringLiteral("Aufbau"));
-    setWindowTitle(QStringLiteral("Aufbau"));
+    setWindowTitle(tr("Aufbau"));
     useProgramColours(this);
     m_panel->setStyleSheet(QStringLiteral("QWidget { font-size: %1px; }").arg(textPixels));
     m_grid->setObjectName(QStringLiteral("AufbauMatrix"));
@@ -125,28 +125,28 @@ TAufbau::TAufbau(QWidget *parent)
     m_grid->setTextAlignment(Qt::AlignCenter);
 
     auto *controls = new QHBoxLayout;
-    controls->addWidget(addButton(QStringLiteral("|◀"), QStringLiteral("Zum Anfang"), Qt::Key_Home, [this] { goTo(0); }));
-    controls->addWidget(addButton(QStringLiteral("◀"), QStringLiteral("Einen Schritt zurück"), Qt::Key_Left,
+    controls->addWidget(addButton(QStringLiteral("|◀"), tr("Zum Anfang"), Qt::Key_Home, [this] { goTo(0); }));
+    controls->addWidget(addButton(QStringLiteral("◀"), tr("Einen Schritt zurück"), Qt::Key_Left,
                                   [this] { goTo(m_position - 1); }));
-    m_play = addButton(QStringLiteral("▶ Abspielen"), QStringLiteral("Abspielen"), Qt::Key_Space,
+    m_play = addButton(tr("▶ Abspielen"), tr("Abspielen"), Qt::Key_Space,
                        [this] { setPlaying(!isPlaying()); });
     controls->addWidget(m_play);
-    controls->addWidget(addButton(QStringLiteral("▶"), QStringLiteral("Einen Schritt vor"), Qt::Key_Right,
+    controls->addWidget(addButton(QStringLiteral("▶"), tr("Einen Schritt vor"), Qt::Key_Right,
                                   [this] { goTo(m_position + 1); }));
     controls->addWidget(
-        addButton(QStringLiteral("▶|"), QStringLiteral("Zum Ende"), Qt::Key_End, [this] { goTo(stepCount()); }));
-    auto *tempoLabel = new QLabel(QStringLiteral("&Tempo"), m_panel);
+        addButton(QStringLiteral("▶|"), tr("Zum Ende"), Qt::Key_End, [this] { goTo(stepCount()); }));
+    auto *tempoLabel = new QLabel(tr("&Tempo"), m_panel);
     tempoLabel->setBuddy(m_tempo);
     // Right is faster: the slider counts down from the slowest step.
     m_tempo->setObjectName(QStringLiteral("Tempo"));
-    m_tempo->setAccessibleName(QStringLiteral("Tempo"));
+    m_tempo->setAccessibleName(tr("Tempo"));
     m_tempo->setRange(fastestStep, slowestStep);
     m_tempo->setInvertedAppearance(true);
     m_tempo->setValue(300);
     m_tempo->setFocusPolicy(Qt::TabFocus);
     m_tempoText->setObjectName(QStringLiteral("TempoText"));
     const auto showTempo = [this](int ms) {
-        m_tempoText->setText(QStringLiteral("%1 s je Schritt").arg(QLocale(QLocale::German).toString(ms / 1000.0, 'g', 3)));
+        m_tempoText->setText(tr("%1 s je Schritt").arg(QLocale(QLocale::German).toString(ms / 1000.0, 'g', 3)));
     };
     connect(m_tempo, &QSlider::valueChanged, this, showTempo);
     showTempo(m_tempo->value());
@@ -154,7 +154,7 @@ TAufbau::TAufbau(QWidget *parent)
         const int by = faster;
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this, by] { changeTempo(by); });
     }
-    m_tempo->setToolTip(QStringLiteral("Schneller: +, langsamer: −"));
+    m_tempo->setToolTip(tr("Schneller: +, langsamer: −"));
     controls->addStretch(1);
     auto *tempo = new QHBoxLayout;
     tempo->addWidget(tempoLabel);
@@ -201,7 +201,7 @@ QWidget *TAufbau::makeLegend()
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     for (const Mark *mark : {&region, &previous, &blocker, &beyond, &written}) {
-        auto *label = new QLabel(QString::fromUtf8(mark->meaning), box);
+        auto *label = new QLabel(tr(mark->meaning), box);
         label->setStyleSheet(mark == &beyond ? ghostSheet() + QStringLiteral("color: black; padding: 0px 4px;")
                                              : QStringLiteral("background: %1; color: black; padding: 2px 6px;")
                                                    .arg(QColor(mark->colour).name()));
@@ -268,7 +268,7 @@ void TAufbau::setPlaying(bool playing)
         m_timer->start();
     else
         m_timer->stop();
-    const QString name = playing ? QStringLiteral("Pause") : QStringLiteral("Abspielen");
+    const QString name = playing ? tr("Pause") : tr("Abspielen");
     if (m_play->accessibleName() != name) {
         m_play->setText((playing ? QStringLiteral("❚❚ ") : QStringLiteral("▶ ")) + name);
         m_play->setAccessibleName(name);
@@ -302,14 +302,14 @@ void TAufbau::showStep(int position)
     m_grid->setHighlights(highlightsOf(step));
     showBeyondEdge();
     m_line->showStep(stepLine(), position, stepCount());
-    m_count->setText(QStringLiteral("Schritt %1 von %2").arg(position).arg(stepCount()));
+    m_count->setText(tr("Schritt %1 von %2").arg(position).arg(stepCount()));
 
     if (square::methodFor(N) == square::Method::Bordering) {
         // The corners take their numbers from the letters 1 and 2.
         const bool corner = step && step->move == Move::Corner;
         m_directions->setCurrent(step ? step->letterIndex : 0, QColor(written.colour));
         m_directions->setMarked(corner ? QList<int>{1, 2} : QList<int>{}, QColor(region.colour));
-        m_directions->setAccessibleName(QStringLiteral("Richtungen: ") + m_directions->letters());
+        m_directions->setAccessibleName(tr("Richtungen: ") + m_directions->letters());
     }
 }
 
@@ -343,7 +343,7 @@ void TAufbau::showBeyondEdge()
 QString TAufbau::stepLine() const
 {
     if (m_position == 0)
-        return QStringLiteral("Noch leer: %1 Schritte bauen das Quadrat der Ordnung %2. %3")
+        return tr("Noch leer: %1 Schritte bauen das Quadrat der Ordnung %2. %3")
             .arg(stepCount())
             .arg(m_order)
             .arg(QString::fromStdString(ruleText(m_order)));

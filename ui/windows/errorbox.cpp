@@ -3,7 +3,18 @@
 
 #include "programinfo.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+
+namespace {
+
+// The context these words are found under by translators.
+struct ErrorBox
+{
+    Q_DECLARE_TR_FUNCTIONS(ErrorBox)
+};
+
+} // namespace
 
 QString errorBoxText(const QString &message)
 {
@@ -16,13 +27,13 @@ QString squareErrorText(const square::Error &error)
 {
     switch (error.kind()) {
     case square::Error::Kind::RangeCheck:
-        return QStringLiteral("Fehler bei Bereichsprüfung");
+        return ErrorBox::tr("Fehler bei Bereichsprüfung");
     case square::Error::Kind::IntegerOverflow:
-        return QStringLiteral("Integerüberlauf");
+        return ErrorBox::tr("Integerüberlauf");
     case square::Error::Kind::Conversion:
         break;
     }
-    return QStringLiteral("'%1' ist kein gültiger Integerwert").arg(QString::fromStdString(error.text()));
+    return ErrorBox::tr("'%1' ist kein gültiger Integerwert").arg(QString::fromStdString(error.text()));
 }
 
 void showErrorBox(QWidget *parent, const QString &message)

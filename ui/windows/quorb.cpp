@@ -78,18 +78,18 @@ TQuorb::TQuorb(QWidget *parent)
     // The grid's context menu (right click, the Menu key, Shift+F10) leaves
     // the menu bar as it is; its shortcuts work anywhere in the window.
     QWidget *area = centralWidget();
-    addGridAction(area, QStringLiteral("&Aufbau zeigen…"), QStringLiteral("AufbauZeigen"), {Qt::CTRL | Qt::Key_B}, this,
+    addGridAction(area, tr("&Aufbau zeigen…"), QStringLiteral("AufbauZeigen"), {Qt::CTRL | Qt::Key_B}, this,
                   &TQuorb::showAufbau);
-    addGridAction(area, QStringLiteral("&Selbst legen…"), QStringLiteral("SelbstLegenZeigen"), {Qt::CTRL | Qt::Key_L},
+    addGridAction(area, tr("&Selbst legen…"), QStringLiteral("SelbstLegenZeigen"), {Qt::CTRL | Qt::Key_L},
                   this, &TQuorb::showSelbstLegen);
-    addGridAction(area, QStringLiteral("Ö&ffnen…"), QStringLiteral("Oeffnen"), keysFor(QKeySequence::Open), this,
+    addGridAction(area, tr("Ö&ffnen…"), QStringLiteral("Oeffnen"), keysFor(QKeySequence::Open), this,
                   &TQuorb::openSquare);
     m_squareActions = {
-        addGridAction(area, QStringLiteral("S&peichern unter…"), QStringLiteral("SpeichernUnter"),
+        addGridAction(area, tr("S&peichern unter…"), QStringLiteral("SpeichernUnter"),
                       keysFor(QKeySequence::SaveAs, {Qt::CTRL | Qt::SHIFT | Qt::Key_S}), this, &TQuorb::saveSquareAs),
-        addGridAction(area, QStringLiteral("&Drucken…"), QStringLiteral("Drucken"), keysFor(QKeySequence::Print), this,
+        addGridAction(area, tr("&Drucken…"), QStringLiteral("Drucken"), keysFor(QKeySequence::Print), this,
                       &TQuorb::printSquare),
-        addGridAction(area, QStringLiteral("&Kopieren"), QStringLiteral("Kopieren"), keysFor(QKeySequence::Copy), this,
+        addGridAction(area, tr("&Kopieren"), QStringLiteral("Kopieren"), keysFor(QKeySequence::Copy), this,
                       &TQuorb::copySquare),
     };
     for (QAction *action : std::as_const(m_squareActions))

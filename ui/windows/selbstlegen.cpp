@@ -73,16 +73,16 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
     , m_seed(new QSpinBox(this))
     , m_level(new QComboBox(this))
     , m_note(new QLabel(this))
-    , m_showSums(new QCheckBox(QStringLiteral("Su&mmen zeigen"), this))
+    , m_showSums(new QCheckBox(tr("Su&mmen zeigen"), this))
     , m_undo(new QUndoStack(this))
     , m_announcer(new Announcer(this))
 {
     setObjectName(QStringLiteral("SelbstLegen"));
-    setWindowTitle(QStringLiteral("Selbst legen"));
+    setWindowTitle(tr("Selbst legen"));
     useProgramColours(this);
 
     m_grid->setObjectName(QStringLiteral("LegeMatrix"));
-    m_grid->setAccessibleName(QStringLiteral("Selbst gelegtes Quadrat"));
+    m_grid->setAccessibleName(tr("Selbst gelegtes Quadrat"));
     m_grid->setEditable(true);
     m_grid->setTextAlignment(Qt::AlignCenter);
     m_grid->setStyleSheet(fontSheet(smallestFontPixels));
@@ -100,11 +100,11 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
     m_gridArea->viewport()->installEventFilter(this);
 
     m_verdict->setObjectName(QStringLiteral("Urteil"));
-    m_verdict->setAccessibleDescription(QStringLiteral("Urteil"));
+    m_verdict->setAccessibleDescription(tr("Urteil"));
     m_verdict->setWordWrap(true);
     m_verdict->setFocusPolicy(Qt::TabFocus); // Ctrl+Tab from the grid reads it
     m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *keys = new QLabel(QStringLiteral("Ziffern tippen; Eingabe: nach unten, Tab: nach rechts, Entf: leeren, "
+    auto *keys = new QLabel(tr("Ziffern tippen; Eingabe: nach unten, Tab: nach rechts, Entf: leeren, "
                                            "Strg+Z: rückgängig, Strg+Tab: aus dem Quadrat heraus."),
                             this);
     keys->setWordWrap(true);
@@ -113,33 +113,33 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
     m_seed->setObjectName(QStringLiteral("Startwert"));
     m_seed->setRange(1, largestSeed);
     m_seed->setValue(int(QRandomGenerator::global()->bounded(1, largestSeed + 1)));
-    auto *blanksLabel = new QLabel(QStringLiteral("Lü&cken:"), this);
+    auto *blanksLabel = new QLabel(tr("Lü&cken:"), this);
     blanksLabel->setBuddy(m_blanks);
-    auto *seedLabel = new QLabel(QStringLiteral("&Startwert:"), this);
+    auto *seedLabel = new QLabel(tr("&Startwert:"), this);
     seedLabel->setBuddy(m_seed);
     connect(m_seed, &QSpinBox::valueChanged, this, [this] { m_seedTyped = true; });
     m_level->setObjectName(QStringLiteral("Stufe"));
     for (const std::string_view name : levelNames)
         m_level->addItem(QString::fromUtf8(name.data(), qsizetype(name.size())));
-    m_level->setToolTip(QStringLiteral("leicht: Zeilen mit einer Lücke; mittel: auch die fehlenden Zahlen; "
+    m_level->setToolTip(tr("leicht: Zeilen mit einer Lücke; mittel: auch die fehlenden Zahlen; "
                                        "schwer: auch eine Fallunterscheidung"));
-    auto *levelLabel = new QLabel(QStringLiteral("St&ufe:"), this);
+    auto *levelLabel = new QLabel(tr("St&ufe:"), this);
     levelLabel->setBuddy(m_level);
     m_showSums->setObjectName(QStringLiteral("SummenZeigen"));
     m_showSums->setChecked(true);
-    m_showSums->setToolTip(QStringLiteral("Ohne die Summen verrät keine Kopfzeile die letzte Zahl einer Zeile."));
+    m_showSums->setToolTip(tr("Ohne die Summen verrät keine Kopfzeile die letzte Zahl einer Zeile."));
     connect(m_showSums, &QCheckBox::toggled, this, &TSelbstLegen::showSums);
     m_note->setObjectName(QStringLiteral("Hinweis"));
     m_note->setWordWrap(true);
     m_note->hide();
-    auto *empty = new QPushButton(QStringLiteral("&Leer"), this);
-    auto *puzzle = new QPushButton(QStringLiteral("&Rätsel"), this);
-    puzzle->setToolTip(QStringLiteral("Ein Rätsel mit genau einer Lösung: das Quadrat des Programms, gedreht oder "
+    auto *empty = new QPushButton(tr("&Leer"), this);
+    auto *puzzle = new QPushButton(tr("&Rätsel"), this);
+    puzzle->setToolTip(tr("Ein Rätsel mit genau einer Lösung: das Quadrat des Programms, gedreht oder "
                                       "gespiegelt, mit bis zu so vielen leeren Feldern wie unter „Lücken“, "
                                       "ausgewählt nach dem Startwert"));
-    auto *tip = new QPushButton(QStringLiteral("&Tipp"), this);
+    auto *tip = new QPushButton(tr("&Tipp"), this);
     tip->setObjectName(QStringLiteral("TippKnopf"));
-    tip->setToolTip(QStringLiteral("Nennt ein leeres Feld, das sich jetzt sicher füllen lässt, und warum (Strg+T)"));
+    tip->setToolTip(tr("Nennt ein leeres Feld, das sich jetzt sicher füllen lässt, und warum (Strg+T)"));
     connect(tip, &QPushButton::clicked, this, &TSelbstLegen::tip);
     connect(empty, &QPushButton::clicked, this, &TSelbstLegen::startEmpty);
     connect(puzzle, &QPushButton::clicked, this, &TSelbstLegen::startPuzzle);
@@ -158,23 +158,23 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
 
     // The grid's context menu and the window's shortcuts. Undo and redo are
     // the stack's own actions, named after the change they take back or make again.
-    addGridAction(m_grid, m_undo->createUndoAction(this, QStringLiteral("&Rückgängig")), QStringLiteral("Rueckgaengig"),
+    addGridAction(m_grid, m_undo->createUndoAction(this, tr("&Rückgängig")), QStringLiteral("Rueckgaengig"),
                   keysFor(QKeySequence::Undo));
-    addGridAction(m_grid, m_undo->createRedoAction(this, QStringLiteral("&Wiederholen")), QStringLiteral("Wiederholen"),
+    addGridAction(m_grid, m_undo->createRedoAction(this, tr("&Wiederholen")), QStringLiteral("Wiederholen"),
                   keysFor(QKeySequence::Redo, {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}));
-    addGridAction(m_grid, QStringLiteral("&Tipp"), QStringLiteral("Tipp"), {Qt::CTRL | Qt::Key_T}, this,
+    addGridAction(m_grid, tr("&Tipp"), QStringLiteral("Tipp"), {Qt::CTRL | Qt::Key_T}, this,
                   &TSelbstLegen::tip);
-    addGridAction(m_grid, QStringLiteral("Ö&ffnen…"), QStringLiteral("Oeffnen"), keysFor(QKeySequence::Open), this,
+    addGridAction(m_grid, tr("Ö&ffnen…"), QStringLiteral("Oeffnen"), keysFor(QKeySequence::Open), this,
                   &TSelbstLegen::open);
-    addGridAction(m_grid, QStringLiteral("&Speichern unter…"), QStringLiteral("SpeichernUnter"),
+    addGridAction(m_grid, tr("&Speichern unter…"), QStringLiteral("SpeichernUnter"),
                   keysFor(QKeySequence::SaveAs, {Qt::CTRL | Qt::SHIFT | Qt::Key_S}), this, &TSelbstLegen::saveAs);
-    addGridAction(m_grid, QStringLiteral("&Drucken…"), QStringLiteral("Drucken"), keysFor(QKeySequence::Print), this,
+    addGridAction(m_grid, tr("&Drucken…"), QStringLiteral("Drucken"), keysFor(QKeySequence::Print), this,
                   &TSelbstLegen::print);
 
     auto *files = new QHBoxLayout;
-    for (const auto &[text, slot] : {std::pair{QStringLiteral("Ö&ffnen…"), &TSelbstLegen::open},
-                                     {QStringLiteral("S&peichern unter…"), &TSelbstLegen::saveAs},
-                                     {QStringLiteral("&Drucken…"), &TSelbstLegen::print}}) {
+    for (const auto &[text, slot] : {std::pair{tr("Ö&ffnen…"), &TSelbstLegen::open},
+                                     {tr("S&peichern unter…"), &TSelbstLegen::saveAs},
+                                     {tr("&Drucken…"), &TSelbstLegen::print}}) {
         auto *button = new QPushButton(text, this);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, slot);
@@ -215,7 +215,7 @@ void TSelbstLegen::lay(const LaidSquare &square, const QString &change)
 void TSelbstLegen::startEmpty()
 {
     m_note->hide();
-    lay(LaidSquare::empty(m_nextOrder), QStringLiteral("Leer"));
+    lay(LaidSquare::empty(m_nextOrder), tr("Leer"));
 }
 
 void TSelbstLegen::startPuzzle()
@@ -227,10 +227,10 @@ void TSelbstLegen::startPuzzle()
         const auto level = square::PuzzleLevel(m_level->currentIndex());
         const LaidSquare puzzle = LaidSquare::puzzle(m_nextOrder, m_blanks->value(), level, std::uint64_t(m_seed->value()));
         m_note->setVisible(puzzle.blankCount() < m_blanks->value());
-        m_note->setText(QStringLiteral("Auf Stufe %1 lässt dieses Quadrat höchstens %2 Lücken zu; das Rätsel hat %2.")
+        m_note->setText(tr("Auf Stufe %1 lässt dieses Quadrat höchstens %2 Lücken zu; das Rätsel hat %2.")
                             .arg(m_level->currentText())
                             .arg(puzzle.blankCount()));
-        lay(puzzle, QStringLiteral("Rätsel"));
+        lay(puzzle, tr("Rätsel"));
     });
 }
 
@@ -245,7 +245,7 @@ void TSelbstLegen::typed(int column, int row, const QString &text)
         cell = square::parseDecimal<std::int64_t>(std::string_view(digits.constData(), std::size_t(digits.size()))).value;
     }
     const QString newsBefore = spokenVerdict(m_square, m_check);
-    lay(changed, QStringLiteral("Feld"));
+    lay(changed, tr("Feld"));
     // A pupil who cannot see the headers hears what the number did to its
     // lines, and what the verdict has to say that it did not say before.
     if (m_showSums->isChecked())
@@ -374,13 +374,13 @@ void TSelbstLegen::tip()
 
 void TSelbstLegen::openFile(const QString &path)
 {
-    runHandler(this, [&] { lay(readSquareFile(path), QStringLiteral("Öffnen")); });
+    runHandler(this, [&] { lay(readSquareFile(path), tr("Öffnen")); });
 }
 
 void TSelbstLegen::open()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Quadrat öffnen"), QString(),
-                                                      QStringLiteral("Quadrate (*.txt *.csv *.json);;Alle Dateien (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Quadrat öffnen"), QString(),
+                                                      tr("Quadrate (*.txt *.csv *.json);;Alle Dateien (*)"));
     if (!path.isEmpty())
         openFile(path);
 }

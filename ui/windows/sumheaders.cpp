@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "sumheaders.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The context these words are found under by translators.
+struct SumHeaders
+{
+    Q_DECLARE_TR_FUNCTIONS(SumHeaders)
+};
 
 StringGrid::Tone toneOf(LaidSquareCheck::Tone tone)
 {
@@ -24,11 +32,11 @@ QString sumNote(const QString &line, const LaidSquareCheck::Line &sums, std::int
 {
     switch (sums.tone) {
     case LaidSquareCheck::Tone::Right:
-        return QStringLiteral("%1: Summe %2, stimmt").arg(line, sumText(sums));
+        return SumHeaders::tr("%1: Summe %2, stimmt").arg(line, sumText(sums));
     case LaidSquareCheck::Tone::Wrong:
-        return QStringLiteral("%1: Summe %2, nicht %3").arg(line, sumText(sums)).arg(constant);
+        return SumHeaders::tr("%1: Summe %2, nicht %3").arg(line, sumText(sums)).arg(constant);
     default:
-        return sums.sum ? QStringLiteral("%1: Summe %2 bisher").arg(line, sumText(sums)) : QStringLiteral("%1: leer").arg(line);
+        return sums.sum ? SumHeaders::tr("%1: Summe %2 bisher").arg(line, sumText(sums)) : SumHeaders::tr("%1: leer").arg(line);
     }
 }
 
@@ -46,8 +54,8 @@ QHash<QPoint, StringGrid::CellMark> writeSums(StringGrid &grid, const LaidSquare
         grid.setCell(i, 0, shown ? sumText(column) : QString());
         if (!shown)
             continue;
-        marks.insert(QPoint(0, i), {toneOf(row.tone), sumNote(QStringLiteral("Zeile %1").arg(i), row, constant)});
-        marks.insert(QPoint(i, 0), {toneOf(column.tone), sumNote(QStringLiteral("Spalte %1").arg(i), column, constant)});
+        marks.insert(QPoint(0, i), {toneOf(row.tone), sumNote(SumHeaders::tr("Zeile %1").arg(i), row, constant)});
+        marks.insert(QPoint(i, 0), {toneOf(column.tone), sumNote(SumHeaders::tr("Spalte %1").arg(i), column, constant)});
     }
     const auto &down = check.diagonal;
     const auto &up = check.antiDiagonal;
@@ -59,8 +67,8 @@ QHash<QPoint, StringGrid::CellMark> writeSums(StringGrid &grid, const LaidSquare
                                 ? StringGrid::Tone::Right
                                 : StringGrid::Tone::Plain;
     if (shown)
-        marks.insert(QPoint(0, 0), {cornerTone, sumNote(QStringLiteral("Diagonale von links oben"), down, constant)
+        marks.insert(QPoint(0, 0), {cornerTone, sumNote(SumHeaders::tr("Diagonale von links oben"), down, constant)
                                                     + QStringLiteral("; ")
-                                                    + sumNote(QStringLiteral("Diagonale von rechts oben"), up, constant)});
+                                                    + sumNote(SumHeaders::tr("Diagonale von rechts oben"), up, constant)});
     return marks;
 }

@@ -4,11 +4,18 @@
 #include <order.h>
 #include <puzzle.h>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
 
 namespace {
+
+// The context these words are found under by translators.
+struct Verdict
+{
+    Q_DECLARE_TR_FUNCTIONS(Verdict)
+};
 
 using Tone = LaidSquareCheck::Tone;
 
@@ -24,7 +31,7 @@ QString listed(const std::vector<std::int64_t> &numbers)
     for (const std::int64_t n : numbers)
         texts << QString::number(n);
     const QString last = texts.takeLast();
-    return texts.isEmpty() ? last : texts.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last;
+    return texts.isEmpty() ? last : texts.join(QStringLiteral(", ")) + Verdict::tr(" und ") + last;
 }
 
 // As it stands inside a sentence; a sentence that begins with it capitalises it.
@@ -32,15 +39,15 @@ QString lineName(square::SquareLine line)
 {
     switch (line.kind) {
     case square::SquareLine::Kind::Row:
-        return QStringLiteral("Zeile %1").arg(line.index);
+        return Verdict::tr("Zeile %1").arg(line.index);
     case square::SquareLine::Kind::Column:
-        return QStringLiteral("Spalte %1").arg(line.index);
+        return Verdict::tr("Spalte %1").arg(line.index);
     case square::SquareLine::Kind::Diagonal:
-        return QStringLiteral("die Diagonale von links oben");
+        return Verdict::tr("die Diagonale von links oben");
     case square::SquareLine::Kind::AntiDiagonal:
         break;
     }
-    return QStringLiteral("die Diagonale von rechts oben");
+    return Verdict::tr("die Diagonale von rechts oben");
 }
 
 // One plain sentence for each of the two properties a magic square may add.
@@ -48,11 +55,11 @@ QString properties(const square::Judgement &judgement, std::int64_t constant, in
 {
     const QString pairSum = QString::number(std::int64_t(order) * order + 1);
     const QString pandiagonal = judgement.pandiagonal
-        ? QStringLiteral("Pandiagonal: auch jede Diagonale, die über den Rand hinweg weiterläuft, ergibt %1.")
-        : QStringLiteral("Nicht pandiagonal: nicht jede Diagonale, die über den Rand hinweg weiterläuft, ergibt %1.");
+        ? Verdict::tr("Pandiagonal: auch jede Diagonale, die über den Rand hinweg weiterläuft, ergibt %1.")
+        : Verdict::tr("Nicht pandiagonal: nicht jede Diagonale, die über den Rand hinweg weiterläuft, ergibt %1.");
     const QString associative = judgement.associative
-        ? QStringLiteral("Assoziativ: je zwei Zahlen, die punktsymmetrisch zur Mitte liegen, ergeben zusammen %1.")
-        : QStringLiteral("Nicht assoziativ: nicht je zwei Zahlen, die punktsymmetrisch zur Mitte liegen, ergeben "
+        ? Verdict::tr("Assoziativ: je zwei Zahlen, die punktsymmetrisch zur Mitte liegen, ergeben zusammen %1.")
+        : Verdict::tr("Nicht assoziativ: nicht je zwei Zahlen, die punktsymmetrisch zur Mitte liegen, ergeben "
                          "zusammen %1.");
     return pandiagonal.arg(constant) + u' ' + associative.arg(pairSum);
 }
@@ -66,14 +73,14 @@ QStringList problems(const LaidSquare &laid, const LaidSquareCheck &check)
     QStringList numbers;
     if (!check.outOfRange.empty())
         numbers << listed(check.outOfRange)
-                       + (check.outOfRange.size() == 1 ? QStringLiteral(" liegt") : QStringLiteral(" liegen"))
-                       + QStringLiteral(" nicht zwischen 1 und %1").arg(largest);
+                       + (check.outOfRange.size() == 1 ? Verdict::tr(" liegt") : Verdict::tr(" liegen"))
+                       + Verdict::tr(" nicht zwischen 1 und %1").arg(largest);
     for (const auto &[value, times] : check.repeated)
-        numbers << (times == 2 ? QStringLiteral("%1 steht doppelt").arg(value)
-                               : QStringLiteral("%1 steht %2-mal").arg(value).arg(times));
+        numbers << (times == 2 ? Verdict::tr("%1 steht doppelt").arg(value)
+                               : Verdict::tr("%1 steht %2-mal").arg(value).arg(times));
     if (!check.missing.empty())
         numbers << listed(check.missing)
-                       + (check.missing.size() == 1 ? QStringLiteral(" fehlt") : QStringLiteral(" fehlen"));
+                       + (check.missing.size() == 1 ? Verdict::tr(" fehlt") : Verdict::tr(" fehlen"));
 
     using Kind = square::SquareLine::Kind;
     std::vector<std::pair<square::SquareLine, const LaidSquareCheck::Line *>> lines;
@@ -92,14 +99,14 @@ QStringList problems(const LaidSquare &laid, const LaidSquareCheck &check)
             continue;
         const QString name = lineName(which);
         if (!line.full) {
-            lost << QStringLiteral("%1 ist nicht mehr auf %2 zu bringen").arg(name).arg(check.magicConstant);
+            lost << Verdict::tr("%1 ist nicht mehr auf %2 zu bringen").arg(name).arg(check.magicConstant);
             continue;
         }
         const square::Int128 off = *line.sum - check.magicConstant;
         const square::Int128 by = off < 0 ? -off : off;
-        missed.emplace_back(by, QStringLiteral("%1 ergibt %2, %3 zu %4")
+        missed.emplace_back(by, Verdict::tr("%1 ergibt %2, %3 zu %4")
                                     .arg(name, number(*line.sum), number(by),
-                                         off < 0 ? QStringLiteral("wenig") : QStringLiteral("viel")));
+                                         off < 0 ? Verdict::tr("wenig") : Verdict::tr("viel")));
     }
     std::stable_sort(missed.begin(), missed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QStringList all = numbers;
@@ -115,27 +122,27 @@ QString verdictText(const LaidSquare &laid, const LaidSquareCheck &check)
 {
     const int N = laid.order;
     const QString constant = QString::number(check.magicConstant);
-    const QString range = QStringLiteral("1 bis %1").arg(N * N);
+    const QString range = Verdict::tr("1 bis %1").arg(N * N);
     if (check.blanks == int(laid.cells.size()))
-        return QStringLiteral("Leer: trage die Zahlen %1 ein; jede Zeile, Spalte und Diagonale soll %2 ergeben.")
+        return Verdict::tr("Leer: trage die Zahlen %1 ein; jede Zeile, Spalte und Diagonale soll %2 ergeben.")
             .arg(range, constant);
     const QStringList wrong = problems(laid, check);
     if (check.blanks > 0) {
-        const QString open = check.blanks == 1 ? QStringLiteral("Noch ein Feld frei")
-                                               : QStringLiteral("Noch %1 Felder frei").arg(check.blanks);
+        const QString open = check.blanks == 1 ? Verdict::tr("Noch ein Feld frei")
+                                               : Verdict::tr("Noch %1 Felder frei").arg(check.blanks);
         if (wrong.isEmpty())
-            return open + QStringLiteral("; jede Zeile, Spalte und Diagonale soll %1 ergeben.").arg(constant);
-        return open + QStringLiteral(". Fehler: ") + wrong.join(QStringLiteral("; ")) + u'.';
+            return open + Verdict::tr("; jede Zeile, Spalte und Diagonale soll %1 ergeben.").arg(constant);
+        return open + Verdict::tr(". Fehler: ") + wrong.join(QStringLiteral("; ")) + u'.';
     }
     if (!check.judgement)
-        return QStringLiteral("Nicht magisch: ") + wrong.join(QStringLiteral("; ")) + u'.';
+        return Verdict::tr("Nicht magisch: ") + wrong.join(QStringLiteral("; ")) + u'.';
     if (!check.judgement->normal)
-        return QStringLiteral("Alle Summen sind %1, aber nicht jede Zahl von %2 steht genau einmal darin: ")
+        return Verdict::tr("Alle Summen sind %1, aber nicht jede Zahl von %2 steht genau einmal darin: ")
                    .arg(constant, range)
             + wrong.join(QStringLiteral("; ")) + u'.';
-    const QString magic = QStringLiteral("Magisch: jede Zeile, Spalte und Diagonale ergibt %1. ").arg(constant)
+    const QString magic = Verdict::tr("Magisch: jede Zeile, Spalte und Diagonale ergibt %1. ").arg(constant)
         + properties(*check.judgement, check.magicConstant, N);
-    return laid.making ? QStringLiteral("Gelöst! ") + magic : magic;
+    return laid.making ? Verdict::tr("Gelöst! ") + magic : magic;
 }
 
 QString spokenVerdict(const LaidSquare &laid, const LaidSquareCheck &check)
@@ -143,7 +150,7 @@ QString spokenVerdict(const LaidSquare &laid, const LaidSquareCheck &check)
     if (check.blanks == 0)
         return verdictText(laid, check);
     const QStringList wrong = problems(laid, check);
-    return wrong.isEmpty() ? QString() : QStringLiteral("Fehler: ") + wrong.join(QStringLiteral("; ")) + u'.';
+    return wrong.isEmpty() ? QString() : Verdict::tr("Fehler: ") + wrong.join(QStringLiteral("; ")) + u'.';
 }
 
 QString lineSumsText(const LaidSquare &laid, const LaidSquareCheck &check, int column, int row)
@@ -154,9 +161,9 @@ QString lineSumsText(const LaidSquare &laid, const LaidSquareCheck &check, int c
     const auto say = [&said](square::SquareLine which, const LaidSquareCheck::Line &line) {
         const QString name = lineName(which);
         if (!line.sum)
-            said << name + QStringLiteral(" leer");
+            said << name + Verdict::tr(" leer");
         else
-            said << QStringLiteral("%1 %2 %3").arg(name, line.full ? QStringLiteral("ergibt") : QStringLiteral("bisher"),
+            said << QStringLiteral("%1 %2 %3").arg(name, line.full ? Verdict::tr("ergibt") : Verdict::tr("bisher"),
                                                    number(*line.sum));
     };
     say({Kind::Row, row}, check.rows[std::size_t(row - 1)]);
@@ -172,11 +179,11 @@ QString lineSumsText(const LaidSquare &laid, const LaidSquareCheck &check, int c
 
 QString cellText(const LaidSquare &laid, const LaidSquareCheck &check, int column, int row)
 {
-    QStringList said{QStringLiteral("Zeile %1, Spalte %2:").arg(row).arg(column)};
+    QStringList said{Verdict::tr("Zeile %1, Spalte %2:").arg(row).arg(column)};
     const auto cell = laid.at(column, row);
-    said << (cell ? QString::number(*cell) : QStringLiteral("leer"));
+    said << (cell ? QString::number(*cell) : Verdict::tr("leer"));
     if (laid.isGiven(column, row))
-        said.last() += QStringLiteral(", vorgegeben");
+        said.last() += Verdict::tr(", vorgegeben");
     const QString problem = cellProblemText(check.cellProblems[laid.index(column, row)], laid.order);
     if (!problem.isEmpty())
         said.last() += QStringLiteral(", ") + problem;
@@ -187,9 +194,9 @@ QString cellProblemText(LaidSquareCheck::CellProblem problem, int order)
 {
     switch (problem) {
     case LaidSquareCheck::CellProblem::OutOfRange:
-        return QStringLiteral("nicht zwischen 1 und %1").arg(order * order);
+        return Verdict::tr("nicht zwischen 1 und %1").arg(order * order);
     case LaidSquareCheck::CellProblem::Repeated:
-        return QStringLiteral("steht mehrmals");
+        return Verdict::tr("steht mehrmals");
     case LaidSquareCheck::CellProblem::None:
         break;
     }
@@ -204,33 +211,33 @@ Tip tipFor(const LaidSquare &laid)
         cells.push_back(cell && *cell >= 1 && *cell <= std::int64_t(N) * N ? std::int32_t(*cell) : (cell ? -1 : 0));
     const auto next = square::nextDeduction(N, cells, square::PuzzleLevel::Hard);
     if (!next)
-        return {QStringLiteral("Kein Tipp: Aus dem, was jetzt dasteht, folgt kein leeres Feld sicher. "
+        return {Verdict::tr("Kein Tipp: Aus dem, was jetzt dasteht, folgt kein leeres Feld sicher. "
                               "Prüfe zuerst die rot markierten Zahlen und Summen."),
                 std::nullopt};
     const QPoint cell(next->cell % N + 1, next->cell / N + 1);
-    const QString place = QStringLiteral("Zeile %1, Spalte %2").arg(cell.y()).arg(cell.x());
+    const QString place = Verdict::tr("Zeile %1, Spalte %2").arg(cell.y()).arg(cell.x());
     switch (next->how) {
     case square::Deduction::LastGap: {
         QString name = lineName(next->line);
         name[0] = name[0].toUpper();
-        return {QStringLiteral("Tipp: %1. %2 hat nur noch dieses leere Feld: Es bekommt, was an %3 fehlt.")
+        return {Verdict::tr("Tipp: %1. %2 hat nur noch dieses leere Feld: Es bekommt, was an %3 fehlt.")
                     .arg(place, name)
                     .arg(square::magicConstant(N)),
                 cell};
     }
     case square::Deduction::OnlyNumber:
-        return {QStringLiteral("Tipp: %1. Von den fehlenden Zahlen passt nur eine zu allen Linien durch dieses Feld.")
+        return {Verdict::tr("Tipp: %1. Von den fehlenden Zahlen passt nur eine zu allen Linien durch dieses Feld.")
                     .arg(place),
                 cell};
     case square::Deduction::OnlyPlace:
-        return {QStringLiteral("Tipp: %1. Die %2 fehlt noch und passt in kein anderes leeres Feld.")
+        return {Verdict::tr("Tipp: %1. Die %2 fehlt noch und passt in kein anderes leeres Feld.")
                     .arg(place)
                     .arg(next->number),
                 cell};
     case square::Deduction::CaseSplit:
         break;
     }
-    return {QStringLiteral("Tipp: %1. Probiere die Zahlen aus, die dort passen: Alle bis auf eine führen zu einem "
+    return {Verdict::tr("Tipp: %1. Probiere die Zahlen aus, die dort passen: Alle bis auf eine führen zu einem "
                            "Widerspruch.")
                 .arg(place),
             cell};
