@@ -28,8 +28,12 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
         return new StepLineAccessible(static_cast<StepLine *>(object));
     // A window made from a plain QWidget would be reported as a filler, not
     // a window: asked last, once no subclass has an interface of its own.
-    if (auto *widget = static_cast<QWidget *>(object); className == u"QWidget" && widget->isWindow())
-        return new QAccessibleWidget(widget, QAccessible::Window);
+    // Only a widget's classes include QWidget.
+    if (className == u"QWidget") {
+        auto *widget = static_cast<QWidget *>(object);
+        if (widget->isWindow())
+            return new QAccessibleWidget(widget, QAccessible::Window);
+    }
     return nullptr;
 }
 
