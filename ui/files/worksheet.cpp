@@ -22,12 +22,11 @@ constexpr qreal pointsPerInch = 72;
 constexpr qreal largestCell = 64; // in points: an order 3 square stays a hand's width
 constexpr qreal smallestLegibleCell = 18; // numbers of about 7 points
 
-// Draws the cells and the numbers in `cellOf(column, row)`, as large as
-// the box allows, centred in its width; those `bold(column, row)` names in bold.
+// Draws the cells, `cell` points a side, and the numbers in `cellOf(column,
+// row)`, centred in the box's width; those `bold(column, row)` names in bold.
 template<typename CellOf, typename Bold>
-void drawSquare(QPainter &painter, const QRectF &box, int N, CellOf cellOf, Bold bold)
+void drawSquare(QPainter &painter, const QRectF &box, int N, qreal cell, CellOf cellOf, Bold bold)
 {
-    const qreal cell = std::min({largestCell, box.width() / N, box.height() / N});
     const qreal left = box.left() + (box.width() - cell * N) / 2;
     QFont font = painter.font();
     font.setPixelSize(int(cell * 0.4)); // in points, as the painter is scaled
@@ -97,7 +96,7 @@ void drawSquares(QPainter &painter, const QRectF &area, std::span<const LaidSqua
                              QString(QChar(u'A' + i)));
         }
         const LaidSquare &square = squares[std::size_t(i)];
-        drawSquare(painter, box.adjusted(0, letterHeight, 0, 0), square.order,
+        drawSquare(painter, box.adjusted(0, letterHeight, 0, 0), square.order, layout.cell(square.order),
                    [&](int column, int row) { return cellOf(square, column, row); },
                    [&](int column, int row) { return bold(square, column, row); });
     }

@@ -74,6 +74,12 @@ QList<StringGrid::Highlight> highlightsOf(const Step *step)
     return highlights;
 }
 
+// The grid's numbers, and the number beyond the edge in the same font.
+QString numberFontSheet(int pixels)
+{
+    return QStringLiteral("font: bold %1px \"Courier New\";").arg(pixels);
+}
+
 QString ghostSheet()
 {
     return QStringLiteral("border: 2px dashed %1; background: #F0F0F0;").arg(QColor(beyond.colour).name());
@@ -334,8 +340,8 @@ void TAufbau::showBeyondEdge()
         ghost.moveBottom(grid.top() - gap);
     m_ghost->setGeometry(ghost);
     // Grey: a number that is not there, in the grid's font.
-    m_ghost->setStyleSheet(ghostSheet() + QStringLiteral("color: #606060; font: bold %1px \"Courier New\";")
-                                              .arg(m_grid->font().pixelSize()));
+    m_ghost->setStyleSheet(ghostSheet() + QStringLiteral("color: #606060; ")
+                           + numberFontSheet(m_grid->font().pixelSize()));
     m_ghost->setText(QString::number(step->cells[0].number));
     m_ghost->raise();
 }
@@ -377,7 +383,7 @@ void TAufbau::fitCellsToWindow()
     m_grid->setDefaultRowHeight(side);
     // The main window's style sheet sets every font of its windows, so the
     // grid's grows through a sheet of its own.
-    m_grid->setStyleSheet(QStringLiteral("font: bold %1px \"Courier New\";").arg(std::max(6, side * 2 / 5)));
+    m_grid->setStyleSheet(numberFontSheet(std::max(6, side * 2 / 5)));
     m_grid->resize(m_grid->sizeForCounts());
     const int extra = room * (side + 8);
     m_grid->move((area.width() - m_grid->width() - extra) / 2, (area.height() - m_grid->height() + extra) / 2);

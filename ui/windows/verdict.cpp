@@ -34,6 +34,12 @@ QString listed(const std::vector<std::int64_t> &numbers)
     return texts.isEmpty() ? last : texts.join(QStringLiteral(", ")) + Verdict::tr(" und ") + last;
 }
 
+// "Zeile 2, Spalte 3", column and row from 1.
+QString cellName(int column, int row)
+{
+    return Verdict::tr("Zeile %1, Spalte %2").arg(row).arg(column);
+}
+
 // As it stands inside a sentence; a sentence that begins with it capitalises it.
 QString lineName(square::SquareLine line)
 {
@@ -179,7 +185,7 @@ QString lineSumsText(const LaidSquare &laid, const LaidSquareCheck &check, int c
 
 QString cellText(const LaidSquare &laid, const LaidSquareCheck &check, int column, int row)
 {
-    QStringList said{Verdict::tr("Zeile %1, Spalte %2:").arg(row).arg(column)};
+    QStringList said{cellName(column, row) + u':'};
     const auto cell = laid.at(column, row);
     said << (cell ? QString::number(*cell) : Verdict::tr("leer"));
     if (laid.isGiven(column, row))
@@ -215,7 +221,7 @@ Tip tipFor(const LaidSquare &laid)
                               "Prüfe zuerst die rot markierten Zahlen und Summen."),
                 std::nullopt};
     const QPoint cell(next->cell % N + 1, next->cell / N + 1);
-    const QString place = Verdict::tr("Zeile %1, Spalte %2").arg(cell.y()).arg(cell.x());
+    const QString place = cellName(cell.x(), cell.y());
     switch (next->how) {
     case square::Deduction::LastGap: {
         QString name = lineName(next->line);
