@@ -325,6 +325,9 @@ private slots:
         openWindow(5);
         window()->findChild<QSpinBox *>(u"Luecken"_s)->setValue(25);
         window()->findChild<QComboBox *>(u"Stufe"_s)->setCurrentIndex(0);
+        // A typed seed: how many blanks a level allows depends on the seed
+        // (11 for seed 7, 10 for some others), and the window draws its own.
+        window()->findChild<QSpinBox *>(u"Startwert"_s)->setValue(7);
         window()->startPuzzle();
         QCOMPARE(window()->square().blankCount(), 11);
         const QLabel *note = window()->findChild<QLabel *>(u"Hinweis"_s);
