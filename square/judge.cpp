@@ -100,9 +100,6 @@ std::uint64_t magnitude(std::int64_t value)
     return value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
 }
 
-// Below this, rows need no second fingerprint (see judgement()).
-constexpr std::uint64_t largeMagnitude = std::uint64_t(1) << 59;
-
 Judgement::Lines firstMiss(const std::vector<Int128> &sums, Int128 target)
 {
     for (std::size_t i = 0; i < sums.size(); ++i) {
@@ -135,7 +132,6 @@ SquareJudge::SquareJudge(std::int64_t order)
     m_narrowDiagonalSums.assign(n, 0);
     m_narrowAntiDiagonalSums.assign(n, 0);
     m_residues.resize(n);
-    m_rowMagnitudes.resize(n);
 
     for (Fingerprints &print : m_fingerprints) {
         print.base = randomBase(print.prime);
@@ -161,7 +157,7 @@ SquareJudge::RowBounds SquareJudge::boundsOf(std::span<const std::int64_t> cells
     std::uint64_t bits = 0;
     for (const std::int64_t value : cells)
         bits |= std::uint64_t(value);
-    if (bits < largeMagnitude)
+    if (std::int64_t(bits) >= 0)
         return {true, bits};
     RowBounds bounds{true, 0};
     for (const std::int64_t value : cells) {
@@ -228,27 +224,16 @@ void SquareJudge::addNarrowSumsToExact()
 }
 
 // Fingerprints for associativity: the upper half of the rows forwards,
-// Σ a[x]·r^x, the lower half backwards, Σ a[x]·r^(N−1−x). The second prime
-// is needed only for rows of large numbers, or for a large constant.
+// Σ a[x]·r^x, the lower half backwards, Σ a[x]·r^(N−1−x).
 void SquareJudge::addFingerprints(std::span<const std::int64_t> cells, RowBounds bounds)
 {
     const auto y = std::size_t(m_row);
     const std::size_t n = cells.size();
-    m_rowMagnitudes[y] = bounds.magnitude;
-    if (y == 0) {
-        const Int128 twice = 2 * m_judgement.sum;
-        const Int128 constant = twice / Int128(n);
-        m_constantAllowsAssociative = twice % Int128(n) == 0;
-        m_secondPrimeForEveryRow = constant >= Int128(largeMagnitude) || constant <= -Int128(largeMagnitude);
-    }
-    if (!m_constantAllowsAssociative)
-        return;
     // Numbers below both primes are their own residues, as a square's are.
     const bool ownResidues = bounds.nonNegative && bounds.magnitude < mersenne61;
     // (A signed integer may be read through its unsigned type.)
     const std::span<const std::uint64_t> asResidues(reinterpret_cast<const std::uint64_t *>(cells.data()), n);
-    const bool bothPrimes = m_secondPrimeForEveryRow || bounds.magnitude >= largeMagnitude;
-    for (Fingerprints &print : std::span(m_fingerprints, bothPrimes ? 2 : 1)) {
+    for (Fingerprints &print : m_fingerprints) {
         if (!ownResidues) {
             for (std::size_t x = 0; x < n; ++x)
                 m_residues[x] = residue(cells[x], print.prime);
@@ -305,39 +290,25 @@ Judgement SquareJudge::judgement() const
         && firstMiss(m_antiDiagonalSums, S).allHitTheSum;
 
     // Associative: row y plus row N−1−y reversed is the constant c = 2S/N
-    // in every place, each difference d = a + a' − c zero. Modulo 2^61 − 1
-    // alone, d ≠ 0 passes only if |d| ≥ 2^61 − 1. Where c and the two rows'
-    // numbers stay below 2^59, |d| < 3·2^59; where one row reaches 2^59 but
-    // not 2^60, |d| ≤ 2^61 − 3; where one row reaches 2^60 and the other
-    // stays below 2^59, its largest number leaves |d| ≥ 2 and the square is
-    // not associative. Only pairs of rows that both reach 2^59 need the
-    // second prime: |d| < 2^65, below the product of the two.
-    result.associative = m_constantAllowsAssociative;
+    // in every place, each difference d = a + a' − c zero. Numbers of 64
+    // bits and a constant of at most 2^64 in size leave |d| ≤ 2^65, far
+    // below the product of the two primes: a d ≠ 0 vanishes modulo both
+    // only if it does not exist.
+    const Int128 twice = 2 * S;
+    result.associative = twice % N == 0;
     if (!result.associative)
         return result;
-    const Int128 constant = 2 * S / N;
-    std::uint64_t expected[2];
-    for (std::size_t i = 0; i < 2; ++i) {
-        const std::uint64_t p = m_fingerprints[i].prime;
+    const Int128 constant = twice / N;
+    for (const Fingerprints &print : m_fingerprints) {
+        const std::uint64_t p = print.prime;
         std::uint64_t powerSum = 0;
-        for (const std::uint64_t power : m_fingerprints[i].powers)
+        for (const std::uint64_t power : print.powers)
             powerSum = addModPrime(powerSum, power, p);
         const Int128 remainder = constant % Int128(p);
-        expected[i] = multiplyModPrime(std::uint64_t(remainder < 0 ? remainder + Int128(p) : remainder), powerSum, p);
-    }
-    for (std::size_t y = 0; 2 * y + 1 <= n && result.associative; ++y) {
-        const std::size_t partner = n - 1 - y;
-        const std::uint64_t larger = std::max(m_rowMagnitudes[y], m_rowMagnitudes[partner]);
-        const bool bothLarge = std::min(m_rowMagnitudes[y], m_rowMagnitudes[partner]) >= largeMagnitude;
-        if (!m_secondPrimeForEveryRow && !bothLarge && larger >= 2 * largeMagnitude) {
-            result.associative = false;
-            break;
-        }
-        const std::size_t primes = m_secondPrimeForEveryRow || bothLarge ? 2 : 1;
-        for (std::size_t i = 0; i < primes && result.associative; ++i) {
-            const Fingerprints &print = m_fingerprints[i];
-            result.associative = addModPrime(print.forward[y], print.backward[partner], print.prime) == expected[i];
-        }
+        const std::uint64_t expected
+            = multiplyModPrime(std::uint64_t(remainder < 0 ? remainder + Int128(p) : remainder), powerSum, p);
+        for (std::size_t y = 0; 2 * y + 1 <= n && result.associative; ++y)
+            result.associative = addModPrime(print.forward[y], print.backward[n - 1 - y], p) == expected;
     }
     return result;
 }

@@ -39,11 +39,10 @@ struct Judgement
 // past; the bitmap takes memory only where numbers fall. Sums are exact
 // for any 64-bit numbers: they are kept in 128 bits. Associativity is decided
 // through polynomial fingerprints of the rows with random bases, modulo
-// 2^61 − 1, and for pairs of rows whose numbers reach 2^59 modulo a second
-// prime above 2^61 as well: each cell's difference from the constant then
-// vanishes modulo them only where it is zero (see judgement()), and a wrong
-// "yes" needs a random base to hit a root of a nonzero polynomial of degree
-// below N: a chance below N / 2^61.
+// 2^61 − 1 and modulo a prime below 2^62: each cell's difference from the
+// constant vanishes modulo both only where it is zero (see judgement()),
+// and a wrong "yes" needs a random base to hit a root of a nonzero
+// polynomial of degree below N: a chance below N / 2^61.
 class SquareJudge
 {
 public:
@@ -81,8 +80,7 @@ public:
     };
 
 private:
-    // Every number of the row is at most `magnitude` in size: exactly the
-    // largest where that reaches 2^59, below 2^59 otherwise.
+    // Every number of the row is at most `magnitude` in size.
     struct RowBounds
     {
         bool nonNegative;
@@ -109,9 +107,6 @@ private:
     std::vector<std::uint64_t> m_residues; // a row modulo a prime
     SeenNumbers m_seen;
     Fingerprints m_fingerprints[2];
-    std::vector<std::uint64_t> m_rowMagnitudes; // by row, as in RowBounds
-    bool m_constantAllowsAssociative = false;    // 2S/N is an integer
-    bool m_secondPrimeForEveryRow = false;       // 2S/N reaches 2^59
     std::vector<std::int64_t> m_widened; // a row of 32-bit cells, as 64-bit numbers
 };
 
