@@ -41,10 +41,9 @@ void ConcurrentJudge::addRow(std::vector<std::int64_t> &row)
 {
     if (!m_thread.joinable()) {
         m_judge.addRow(row);
-        row.clear();
         return;
     }
-    std::vector<std::int64_t> emptied;
+    std::vector<std::int64_t> room;
     bool wakeJudge = false;
     {
         std::unique_lock lock(m_mutex);
@@ -54,14 +53,14 @@ void ConcurrentJudge::addRow(std::vector<std::int64_t> &row)
             std::rethrow_exception(m_failure);
         m_waiting.push_back(std::move(row));
         wakeJudge = m_waiting.size() == 1; // the judge waits only for an empty queue
-        if (!m_emptied.empty()) {
-            emptied = std::move(m_emptied.back());
-            m_emptied.pop_back();
+        if (!m_judged.empty()) {
+            room = std::move(m_judged.back());
+            m_judged.pop_back();
         }
     }
     if (wakeJudge)
         m_rowWaits.notify_one();
-    row = std::move(emptied);
+    row = std::move(room);
 }
 
 square::Judgement ConcurrentJudge::judgement()
@@ -99,8 +98,7 @@ void ConcurrentJudge::judgeRows()
             m_roomFreed.notify_one();
             return;
         }
-        row.clear();
         const std::lock_guard lock(m_mutex);
-        m_emptied.push_back(std::move(row));
+        m_judged.push_back(std::move(row));
     }
 }

@@ -24,7 +24,8 @@ public:
     ConcurrentJudge &operator=(const ConcurrentJudge &) = delete;
 
     std::int64_t order() const { return m_judge.order(); }
-    // Takes the row's numbers; `row` comes back empty, its room kept.
+    // Takes the row's numbers; `row` comes back as room for the next one,
+    // holding numbers of an earlier row, so that none is cleared in vain.
     void addRow(std::vector<std::int64_t> &row);
     // Once every row is added.
     square::Judgement judgement();
@@ -39,7 +40,7 @@ private:
     std::condition_variable m_rowWaits;
     std::condition_variable m_roomFreed;
     std::deque<std::vector<std::int64_t>> m_waiting;
-    std::vector<std::vector<std::int64_t>> m_emptied;
+    std::vector<std::vector<std::int64_t>> m_judged;
     bool m_allAdded = false;
     std::exception_ptr m_failure;
     std::thread m_thread;

@@ -20,14 +20,11 @@ namespace eightAtOnce {
 // How many of the eight characters, from the first, are digits.
 inline int leadingDigits(std::uint64_t bytes)
 {
-    constexpr std::uint64_t highNibbles = 0xF0F0F0F0F0F0F0F0;
-    constexpr std::uint64_t digitNibbles = 0x3030303030303030;
-    // A digit is 0x30..0x39: its high nibble is 3, and still 3 with 6 added.
-    // A carry out of a byte above 0xF9 spoils only the bytes after it, and
-    // they do not count once it has ended the digits.
-    const std::uint64_t wrong = ((bytes & highNibbles) ^ digitNibbles)
-                                | (((bytes + 0x0606060606060606) & highNibbles) ^ digitNibbles);
-    const std::uint64_t flags = (wrong | wrong << 1 | wrong << 2 | wrong << 3) & 0x8080808080808080;
+    // A digit becomes 0..9, and adding 0x76 leaves its high bit clear; any
+    // other byte has that bit set, or gets it. A carry out of a byte above
+    // 0x89 spoils only the bytes after it, which no longer count.
+    const std::uint64_t values = bytes ^ 0x3030303030303030;
+    const std::uint64_t flags = (values | (values + 0x7676767676767676)) & 0x8080808080808080;
     return std::countr_zero(flags) / 8; // 8 when all are digits
 }
 

@@ -39,16 +39,16 @@ public:
 
     bool hasRows() const { return m_judge.has_value(); }
 
-    // Before a row being read takes one more number: it may hold as many as
-    // the first row, or the largest order judged; past that it is refused
-    // at once, not when it ends.
+    // A row may hold as many numbers as the first row, or the largest order
+    // judged; past that it is refused at once, not when it ends.
+    std::size_t numbersPerRow() const { return m_numbersPerRow; }
     void checkRoomForNumber(std::size_t numbersSoFar, std::int64_t line) const
     {
         if (numbersSoFar >= m_numbersPerRow)
             refuseNumber(line);
     }
 
-    // Takes the row's numbers: `cells` comes back empty.
+    // Takes the row's numbers: `cells` comes back as room for the next one.
     void row(std::vector<std::int64_t> &cells, std::int64_t line)
     {
         const auto count = std::int64_t(cells.size());
@@ -192,6 +192,7 @@ public:
     TextSquare(InputBuffer &input, RowSink &sink, std::int64_t firstLine)
         : m_input(input), m_sink(sink), m_line(firstLine)
     {
+        makeRoom();
     }
 
     square::Judgement read()
@@ -200,39 +201,44 @@ public:
             m_input.ensure(longestNumberText + 1);
             if (m_input.available() == 0)
                 break;
-            const char *position = m_input.position();
-            // Numbers within the bytes at hand, each known to end before them.
-            const char *const safeEnd = m_input.end() - std::min(m_input.available(), longestNumberText);
-            const char *const end = m_input.end();
-            do {
-                const char c = *position;
-                if (c == '\n') {
-                    endLine();
-                    ++position;
-                } else if (isSeparator(c)) {
-                    ++position;
-                } else {
-                    position = readNumber(position, end);
-                }
-            } while (position < safeEnd);
-            m_input.advanceTo(position);
+            m_input.advanceTo(readAtHand(m_input.position(), m_input.end()));
         }
-        if (!m_cells.empty())
+        if (m_next != m_cells.data())
             endLine();
         return m_sink.finish(m_lastLine);
     }
 
 private:
+    // Numbers and blanks within the bytes at hand, up to where a number
+    // might run past them. Returns where it stopped.
+    const char *readAtHand(const char *position, const char *end)
+    {
+        const char *const safeEnd = end - std::min(std::size_t(end - position), longestNumberText);
+        do {
+            const char c = *position;
+            if (c == '\n') {
+                endLine();
+                ++position;
+            } else if (isSeparator(c)) {
+                ++position;
+            } else {
+                position = readNumber(position, end);
+            }
+        } while (position < safeEnd);
+        return position;
+    }
+
     const char *readNumber(const char *start, const char *end)
     {
-        m_sink.checkRoomForNumber(m_cells.size(), m_line);
+        if (m_next == m_rowEnd)
+            m_sink.refuseNumber(m_line);
         // Fifteen digits or fewer, the first eight at once, where the bytes are there.
         if (end - start >= 16) {
             std::uint64_t first = 0;
             std::memcpy(&first, start, 8);
             const int count = eightAtOnce::leadingDigits(first);
             if (count > 0 && count < 8 && endsNumber(start[count])) {
-                m_cells.push_back(eightAtOnce::digitsValue(first, count));
+                *m_next++ = eightAtOnce::digitsValue(first, count);
                 return start + count;
             }
             if (count == 8) {
@@ -242,7 +248,7 @@ private:
                 for (unsigned digit; position - start < 16 && (digit = unsigned(*position - '0')) <= 9; ++position)
                     value = value * 10 + digit;
                 if (position - start < 16 && endsNumber(*position)) {
-                    m_cells.push_back(value);
+                    *m_next++ = value;
                     return position;
                 }
             }
@@ -252,27 +258,40 @@ private:
         while (position != end && !endsNumber(*position) && std::size_t(position - start) <= longestNumberText)
             ++position;
         const std::string_view text(start, std::size_t(position - start));
-        m_cells.push_back(parseNumberText(text, m_line, m_cells.size() + 1));
+        const auto place = std::size_t(m_next - m_cells.data()) + 1;
+        *m_next++ = parseNumberText(text, m_line, place);
         return position;
     }
 
     void endLine()
     {
         m_lastLine = m_line;
-        if (m_cells.empty()) {
+        if (m_next == m_cells.data()) {
             if (m_sink.hasRows() && !m_blankLine)
                 m_blankLine = m_line;
         } else {
             if (m_blankLine)
                 throw InputError({.kind = Kind::EmptyLineInside, .line = m_blankLine});
+            m_cells.resize(std::size_t(m_next - m_cells.data()));
             m_sink.row(m_cells, m_line);
+            makeRoom();
         }
         ++m_line;
+    }
+
+    // Room for as many numbers as a row may hold, written through m_next.
+    void makeRoom()
+    {
+        m_cells.resize(m_sink.numbersPerRow());
+        m_next = m_cells.data();
+        m_rowEnd = m_next + m_cells.size();
     }
 
     InputBuffer &m_input;
     RowSink &m_sink;
     std::vector<std::int64_t> m_cells;
+    std::int64_t *m_next = nullptr;
+    std::int64_t *m_rowEnd = nullptr;
     std::int64_t m_line;
     std::int64_t m_lastLine = 0;
     std::int64_t m_blankLine = 0; // the first blank line after the rows so far
