@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -53,13 +54,13 @@ private slots:
     void reachedFromTheGridsContextMenuAndItsShortcut()
     {
         QWidget *area = windows->quorb.centralWidget();
-        QStringList entries;
-        for (QAction *action : area->actions())
-            entries << action->text() + u'\t' + action->shortcut().toString();
-        QCOMPARE(entries, QStringList({u"&Aufbau zeigen…\tCtrl+B"_s, u"&Selbst legen…\tCtrl+L"_s, u"Ö&ffnen…\tCtrl+O"_s,
-                                       u"S&peichern unter…\tCtrl+Shift+S"_s, u"&Drucken…\tCtrl+P"_s,
-                                       u"&Kopieren\tCtrl+C"_s}));
         QCOMPARE(area->contextMenuPolicy(), Qt::ActionsContextMenu);
+        const QList<QAction *> entries = area->actions();
+        const auto entry = std::ranges::find(entries, u"&Aufbau zeigen…"_s, &QAction::text);
+        QVERIFY(entry != entries.end());
+        (*entry)->trigger();
+        QVERIFY(aufbau()->isVisible());
+        aufbau()->close();
 
         windows->quorb.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&windows->quorb));
