@@ -153,6 +153,10 @@ private slots:
         QTest::newRow("out of range") << u"2 7 6  9 5 1  4 3 10"_s << u"RRW RRW W"_s << QList<QPoint>{{3, 3}}
                                       << u"Nicht magisch: 10 liegt nicht zwischen 1 und 9; 8 fehlt; Zeile 3 ergibt 17, 2 zu viel; "
                                          "Spalte 3 ergibt 17, 2 zu viel; die Diagonale von links oben ergibt 17, 2 zu viel."_s;
+        QTest::newRow("two out of range") << u"2 7 6  9 5 1  4 11 10"_s << u"RRW RWW W"_s << QList<QPoint>{{2, 3}, {3, 3}}
+                                          << u"Nicht magisch: 10 und 11 liegen nicht zwischen 1 und 9; 3 und 8 fehlen; Spalte 3 "
+                                             "ergibt 17, 2 zu viel; die Diagonale von links oben ergibt 17, 2 zu viel; Spalte 2 "
+                                             "ergibt 23, 8 zu viel; Zeile 3 ergibt 25, 10 zu viel."_s;
         QTest::newRow("sums without 1..9") << u"5 5 5  5 5 5  5 5 5"_s << u"RRR RRR R"_s
                                            << QList<QPoint>{{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}}
                                            << u"Alle Summen sind 15, aber nicht jede Zahl von 1 bis 9 steht genau einmal darin: 5 steht "
@@ -426,6 +430,7 @@ private slots:
         heard();
         type(u"3"_s);
         QCOMPARE(heard(), u"Zeile 3 bisher 7, Spalte 2 ergibt 15. Zeile 3, Spalte 3: leer."_s); // no news
+        QCOMPARE(verdict(), u"Noch ein Feld frei; jede Zeile, Spalte und Diagonale soll 15 ergeben."_s);
         window()->findChild<QCheckBox *>(u"SummenZeigen"_s)->setChecked(false); // the sums stay hidden
         type(u"8"_s);
         QVERIFY(heard().startsWith(u"Magisch: jede Zeile, Spalte und Diagonale ergibt 15. "_s));

@@ -16,15 +16,14 @@ struct InputProblemWords
 
 using Kind = InputProblem::Kind;
 
-// "1 Zeile", "2 Zeilen".
-QString counted(std::int64_t count, const QString &one, const QString &many)
-{
-    return QString::number(count) + u' ' + (count == 1 ? one : many);
-}
-
 QString numbers(std::int64_t count)
 {
-    return counted(count, InputProblemWords::tr("Zahl"), InputProblemWords::tr("Zahlen"));
+    return count == 1 ? InputProblemWords::tr("1 Zahl") : InputProblemWords::tr("%1 Zahlen").arg(count);
+}
+
+QString rows(std::int64_t count)
+{
+    return count == 1 ? InputProblemWords::tr("1 Zeile") : InputProblemWords::tr("%1 Zeilen").arg(count);
 }
 
 QString found(InputProblem::Found value)
@@ -61,10 +60,10 @@ QString problemWords(const InputProblem &p)
             .arg(p.count);
     case Kind::TooManyRows:
         return InputProblemWords::tr("nicht quadratisch: Zeilen mit %1, aber mehr als %2")
-            .arg(numbers(p.order), counted(p.order, InputProblemWords::tr("Zeile"), InputProblemWords::tr("Zeilen")));
+            .arg(numbers(p.order), rows(p.order));
     case Kind::TooFewRows:
         return InputProblemWords::tr("nicht quadratisch: %1 mit je %2")
-            .arg(counted(p.count, InputProblemWords::tr("Zeile"), InputProblemWords::tr("Zeilen")), numbers(p.order));
+            .arg(rows(p.count), numbers(p.order));
     case Kind::WrongRowLength:
         return InputProblemWords::tr("eine Zeile mit %1, aber die erste hat %2").arg(numbers(p.count)).arg(p.order);
     case Kind::RowLongerThanFirst:
@@ -112,9 +111,10 @@ QString problemWords(const InputProblem &p)
 
 QString inputProblemWords(const InputProblem &problem)
 {
-    QString place;
-    if (problem.line > 0)
-        place = problem.number > 0 ? InputProblemWords::tr("Zeile %1, Zahl %2: ").arg(problem.line).arg(problem.number)
-                                   : InputProblemWords::tr("Zeile %1: ").arg(problem.line);
-    return place + problemWords(problem);
+    QString words = problemWords(problem);
+    if (problem.line <= 0)
+        return words;
+    if (problem.number <= 0)
+        return InputProblemWords::tr("Zeile %1: %2").arg(problem.line).arg(words);
+    return InputProblemWords::tr("Zeile %1, Zahl %2: %3").arg(problem.line).arg(problem.number).arg(words);
 }

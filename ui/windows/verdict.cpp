@@ -31,7 +31,7 @@ QString listed(const std::vector<std::int64_t> &numbers)
     for (const std::int64_t n : numbers)
         texts << QString::number(n);
     const QString last = texts.takeLast();
-    return texts.isEmpty() ? last : texts.join(QStringLiteral(", ")) + Verdict::tr(" und ") + last;
+    return texts.isEmpty() ? last : Verdict::tr("%1 und %2").arg(texts.join(QStringLiteral(", ")), last);
 }
 
 // "Zeile 2, Spalte 3", column and row from 1.
@@ -78,15 +78,16 @@ QStringList problems(const LaidSquare &laid, const LaidSquareCheck &check)
     const std::int64_t largest = std::int64_t(N) * N;
     QStringList numbers;
     if (!check.outOfRange.empty())
-        numbers << listed(check.outOfRange)
-                       + (check.outOfRange.size() == 1 ? Verdict::tr(" liegt") : Verdict::tr(" liegen"))
-                       + Verdict::tr(" nicht zwischen 1 und %1").arg(largest);
+        numbers << (check.outOfRange.size() == 1 ? Verdict::tr("%1 liegt nicht zwischen 1 und %2")
+                                                 : Verdict::tr("%1 liegen nicht zwischen 1 und %2"))
+                       .arg(listed(check.outOfRange))
+                       .arg(largest);
     for (const auto &[value, times] : check.repeated)
         numbers << (times == 2 ? Verdict::tr("%1 steht doppelt").arg(value)
                                : Verdict::tr("%1 steht %2-mal").arg(value).arg(times));
     if (!check.missing.empty())
-        numbers << listed(check.missing)
-                       + (check.missing.size() == 1 ? Verdict::tr(" fehlt") : Verdict::tr(" fehlen"));
+        numbers << (check.missing.size() == 1 ? Verdict::tr("%1 fehlt") : Verdict::tr("%1 fehlen"))
+                       .arg(listed(check.missing));
 
     using Kind = square::SquareLine::Kind;
     std::vector<std::pair<square::SquareLine, const LaidSquareCheck::Line *>> lines;
@@ -110,9 +111,8 @@ QStringList problems(const LaidSquare &laid, const LaidSquareCheck &check)
         }
         const square::Int128 off = *line.sum - check.magicConstant;
         const square::Int128 by = off < 0 ? -off : off;
-        missed.emplace_back(by, Verdict::tr("%1 ergibt %2, %3 zu %4")
-                                    .arg(name, number(*line.sum), number(by),
-                                         off < 0 ? Verdict::tr("wenig") : Verdict::tr("viel")));
+        missed.emplace_back(by, (off < 0 ? Verdict::tr("%1 ergibt %2, %3 zu wenig") : Verdict::tr("%1 ergibt %2, %3 zu viel"))
+                                    .arg(name, number(*line.sum), number(by)));
     }
     std::stable_sort(missed.begin(), missed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QStringList all = numbers;
@@ -132,23 +132,24 @@ QString verdictText(const LaidSquare &laid, const LaidSquareCheck &check)
     if (check.blanks == int(laid.cells.size()))
         return Verdict::tr("Leer: trage die Zahlen %1 ein; jede Zeile, Spalte und Diagonale soll %2 ergeben.")
             .arg(range, constant);
-    const QStringList wrong = problems(laid, check);
-    if (check.blanks > 0) {
-        const QString open = check.blanks == 1 ? Verdict::tr("Noch ein Feld frei")
-                                               : Verdict::tr("Noch %1 Felder frei").arg(check.blanks);
-        if (wrong.isEmpty())
-            return open + Verdict::tr("; jede Zeile, Spalte und Diagonale soll %1 ergeben.").arg(constant);
-        return open + Verdict::tr(". Fehler: ") + wrong.join(QStringLiteral("; ")) + u'.';
-    }
+    const QString wrong = problems(laid, check).join(QStringLiteral("; "));
+    if (check.blanks == 1)
+        return wrong.isEmpty() ? Verdict::tr("Noch ein Feld frei; jede Zeile, Spalte und Diagonale soll %1 ergeben.")
+                                     .arg(constant)
+                               : Verdict::tr("Noch ein Feld frei. Fehler: %1.").arg(wrong);
+    if (check.blanks > 1)
+        return (wrong.isEmpty() ? Verdict::tr("Noch %1 Felder frei; jede Zeile, Spalte und Diagonale soll %2 ergeben.")
+                                : Verdict::tr("Noch %1 Felder frei. Fehler: %2."))
+            .arg(check.blanks)
+            .arg(wrong.isEmpty() ? constant : wrong);
     if (!check.judgement)
-        return Verdict::tr("Nicht magisch: ") + wrong.join(QStringLiteral("; ")) + u'.';
+        return Verdict::tr("Nicht magisch: %1.").arg(wrong);
     if (!check.judgement->normal)
-        return Verdict::tr("Alle Summen sind %1, aber nicht jede Zahl von %2 steht genau einmal darin: ")
-                   .arg(constant, range)
-            + wrong.join(QStringLiteral("; ")) + u'.';
-    const QString magic = Verdict::tr("Magisch: jede Zeile, Spalte und Diagonale ergibt %1. ").arg(constant)
-        + properties(*check.judgement, check.magicConstant, N);
-    return laid.making ? Verdict::tr("Gelöst! ") + magic : magic;
+        return Verdict::tr("Alle Summen sind %1, aber nicht jede Zahl von %2 steht genau einmal darin: %3.")
+            .arg(constant, range, wrong);
+    const QString magic = Verdict::tr("Magisch: jede Zeile, Spalte und Diagonale ergibt %1. %2")
+                              .arg(constant, properties(*check.judgement, check.magicConstant, N));
+    return laid.making ? Verdict::tr("Gelöst! %1").arg(magic) : magic;
 }
 
 QString spokenVerdict(const LaidSquare &laid, const LaidSquareCheck &check)
@@ -156,7 +157,7 @@ QString spokenVerdict(const LaidSquare &laid, const LaidSquareCheck &check)
     if (check.blanks == 0)
         return verdictText(laid, check);
     const QStringList wrong = problems(laid, check);
-    return wrong.isEmpty() ? QString() : Verdict::tr("Fehler: ") + wrong.join(QStringLiteral("; ")) + u'.';
+    return wrong.isEmpty() ? QString() : Verdict::tr("Fehler: %1.").arg(wrong.join(QStringLiteral("; ")));
 }
 
 QString lineSumsText(const LaidSquare &laid, const LaidSquareCheck &check, int column, int row)
@@ -167,10 +168,9 @@ QString lineSumsText(const LaidSquare &laid, const LaidSquareCheck &check, int c
     const auto say = [&said](square::SquareLine which, const LaidSquareCheck::Line &line) {
         const QString name = lineName(which);
         if (!line.sum)
-            said << name + Verdict::tr(" leer");
+            said << Verdict::tr("%1 leer").arg(name);
         else
-            said << QStringLiteral("%1 %2 %3").arg(name, line.full ? Verdict::tr("ergibt") : Verdict::tr("bisher"),
-                                                   number(*line.sum));
+            said << (line.full ? Verdict::tr("%1 ergibt %2") : Verdict::tr("%1 bisher %2")).arg(name, number(*line.sum));
     };
     say({Kind::Row, row}, check.rows[std::size_t(row - 1)]);
     say({Kind::Column, column}, check.columns[std::size_t(column - 1)]);
@@ -185,15 +185,14 @@ QString lineSumsText(const LaidSquare &laid, const LaidSquareCheck &check, int c
 
 QString cellText(const LaidSquare &laid, const LaidSquareCheck &check, int column, int row)
 {
-    QStringList said{cellName(column, row) + u':'};
     const auto cell = laid.at(column, row);
-    said << (cell ? QString::number(*cell) : Verdict::tr("leer"));
+    QString content = cell ? QString::number(*cell) : Verdict::tr("leer");
     if (laid.isGiven(column, row))
-        said.last() += Verdict::tr(", vorgegeben");
+        content = Verdict::tr("%1, vorgegeben").arg(content);
     const QString problem = cellProblemText(check.cellProblems[laid.index(column, row)], laid.order);
     if (!problem.isEmpty())
-        said.last() += QStringLiteral(", ") + problem;
-    return said.join(u' ') + u'.';
+        content = Verdict::tr("%1, %2").arg(content, problem);
+    return Verdict::tr("%1: %2.").arg(cellName(column, row), content);
 }
 
 QString cellProblemText(LaidSquareCheck::CellProblem problem, int order)
