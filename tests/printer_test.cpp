@@ -53,7 +53,8 @@ TEST(TextPrinter, RightAlignsEveryWidth)
         }
         if (width == 10)
             cells.push_back(2147395600); // the last number of the largest square
-        for (int repeat = 0; repeat < 40; ++repeat) // long enough for the wide fast path
+        // The numbers again after other neighbours: each field's store runs into the next.
+        for (int repeat = 0; repeat < 40; ++repeat)
             cells.push_back(cells[std::size_t(repeat % (cells.size() - 1)) + 1]);
         EXPECT_EQ(printedRow(cells, width), expectedRow(cells, width)) << "width " << width;
     }
