@@ -12,6 +12,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 # Only what the program, its tests and its printing need: Core, Gui, Widgets,
 # Test, Print Support, the Windows and offscreen platforms, the Windows style.
+# Direct2D 1.1 only builds the direct2d platform plugin, which nothing
+# deploys; Gui's DirectWrite font engine hangs on plain Direct2D and stays.
 options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=ON
@@ -22,6 +24,7 @@ options=(
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
     # Debian's source leaves out the Wacom header wintab.h.
     -DFEATURE_tabletevent=OFF
+    -DFEATURE_direct2d1_1=OFF
     -DFEATURE_printsupport=ON -DFEATURE_testlib=ON
 )
 toolchain=$here/cmake/mingw-w64.cmake
