@@ -3,6 +3,7 @@
 
 #include <spinedit.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QToolButton>

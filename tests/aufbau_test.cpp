@@ -8,6 +8,8 @@
 #include <stringgrid.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>

@@ -10,17 +10,11 @@
 #include <spinedit.h>
 #include <stringgrid.h>
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
-#include <QCoreApplication>
-#include <QMessageBox>
 #include <QObject>
-#include <QTest>
-#include <QTimer>
+#include <QString>
 
 #include <functional>
-
 #include <memory>
 
 // The application prepared as main() prepares it, before any window exists.
@@ -32,28 +26,13 @@ struct PreparedApplication
 // The program's three windows, created and wired as at start-up.
 struct ProgramWindows : PreparedApplication
 {
-    ProgramWindows()
-    {
-        quorb.setOtherWindows(&options, &about);
-        quorb.show();
-        // Settle as a started program has: shown, framed and placed.
-        if (!QTest::qWaitForWindowExposed(&quorb))
-            qFatal("the main window was never shown");
-        QCoreApplication::processEvents();
-    }
-    StringGrid *grid() const { return quorb.findChild<StringGrid *>(QStringLiteral("Matrix")); }
-    QAction *menuItem(const char *name) const { return quorb.findChild<QAction *>(QString::fromLatin1(name)); }
+    ProgramWindows();
+    StringGrid *grid() const;
+    QAction *menuItem(const char *name) const;
 
     // One Fill of the order, the way a user starts it: a new order in the
     // order window fills through its handler; the same order again, "Füllen".
-    void fill(int order) const
-    {
-        const QString text = QString::number(order);
-        if (options.Ordnung()->text() == text)
-            menuItem("Fuellen")->trigger();
-        else
-            options.Ordnung()->setText(text);
-    }
+    void fill(int order) const;
 
     TQuorb quorb;
     TAboutBox about{&quorb};
@@ -74,21 +53,7 @@ protected:
     void fill(int order) { windows->fill(order); }
 
     // Runs `action`, which opens a modal error box, and returns the box's text.
-    QString errorBoxTextAfter(const std::function<void()> &action)
-    {
-        QString text;
-        QTimer::singleShot(0, this, [&text] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            QCOMPARE(box->icon(), QMessageBox::Critical);
-            QCOMPARE(box->standardButtons(), QMessageBox::Ok);
-            QCOMPARE(box->windowTitle(), QStringLiteral("Magische Quadrate"));
-            text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
-        action();
-        return text;
-    }
+    QString errorBoxTextAfter(const std::function<void()> &action);
 
 private slots:
     void initTestCase() { dropOffscreenPlatformNotices(); }

@@ -4,6 +4,7 @@
 #include <spinedit.h>
 #include <stringgrid.h>
 
+#include <QCoreApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>

@@ -10,6 +10,7 @@
 #include <stringgrid.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
