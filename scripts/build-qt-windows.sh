@@ -13,7 +13,7 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 # Only what the program, its tests and its printing need: Core, Gui, Widgets,
 # Test, Print Support, the Windows and offscreen platforms, the Windows style.
 # Direct2D 1.1 only builds the direct2d platform plugin, which nothing
-# deploys; Gui's DirectWrite font engine hangs on plain Direct2D and stays.
+# deploys; Gui's DirectWrite font engine needs only plain Direct2D and stays.
 options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=ON
