@@ -45,11 +45,12 @@ check "the installed quorb shows its main window" "$([ -n "$main" ] && echo show
 kill "$quorb_pid" 2>/dev/null || true
 stop_wine
 
-# The uninstaller copies itself away and returns at once; its work is awaited.
+# The uninstaller copies itself away and returns at once; its work, the
+# program and then the Start-menu entry, is awaited.
 "$wine" 'C:\Quorb\Uninstall.exe' /S >/dev/null 2>&1
-for _ in $(seq 300); do [ -e "$folder/quorb.exe" ] || break; sleep 0.1; done
+start_menu_entries() { find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Magische Quadrate.lnk' | wc -l; }
+for _ in $(seq 300); do [ -e "$folder/quorb.exe" ] || [ "$(start_menu_entries)" != 0 ] || break; sleep 0.1; done
 check "uninstalled: the program is gone" "$([ -e "$folder/quorb.exe" ] && echo present || echo gone)" gone
-check "uninstalled: the Start-menu entry is gone" \
-    "$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Magische Quadrate.lnk' | wc -l)" 0
+check "uninstalled: the Start-menu entry is gone" "$(start_menu_entries)" 0
 
 checks_done
