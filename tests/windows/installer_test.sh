@@ -33,7 +33,8 @@ for file in quorb.exe quorb-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Pri
     styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe; do
     check "installed: $file" "$([ -f "$folder/$file" ] && echo yes || echo no)" yes
 done
-check "a Start-menu entry" "$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Magische Quadrate.lnk' | wc -l)" 1
+start_menu_entries() { find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Magische Quadrate.lnk' | wc -l; }
+check "a Start-menu entry" "$(start_menu_entries)" 1
 
 check "the installed quorb-cli prints the order-3 square" \
     "$("$wine" 'C:\Quorb\quorb-cli.exe' 3 2>/dev/null | tr -d '\r')" $'8 1 6\n3 5 7\n4 9 2'
@@ -48,9 +49,8 @@ stop_wine
 # The uninstaller copies itself away and returns at once; its work, the
 # program and then the Start-menu entry, is awaited.
 "$wine" 'C:\Quorb\Uninstall.exe' /S >/dev/null 2>&1
-start_menu_entries() { find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Magische Quadrate.lnk' | wc -l; }
-for _ in $(seq 300); do [ -e "$folder/quorb.exe" ] || [ "$(start_menu_entries)" != 0 ] || break; sleep 0.1; done
-check "uninstalled: the program is gone" "$([ -e "$folder/quorb.exe" ] && echo present || echo gone)" gone
-check "uninstalled: the Start-menu entry is gone" "$(start_menu_entries)" 0
+program_state() { [ -e "$folder/quorb.exe" ] && echo present || echo gone; }
+check_soon "uninstalled: the program is gone" gone program_state
+check_soon "uninstalled: the Start-menu entry is gone" 0 start_menu_entries
 
 checks_done
