@@ -8,7 +8,10 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 cmake --preset release >/dev/null
 # The layouts' generated headers and moc files must exist before they are read.
+# The benchmarks are built too, which nothing else in CI does, so that a fault
+# in them shows here and not when someone next measures.
 cmake --build --preset release
+cmake --build --preset release --target benchmarks
 
 # The fuzz targets build only in the fuzz preset, with clang's own warnings as errors.
 mapfile -t sources < <(git ls-files '*.cpp' ':!tests/fuzz')
