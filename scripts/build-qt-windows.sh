@@ -14,8 +14,11 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 # Test, Print Support, the Windows and offscreen platforms, the Windows style.
 # Direct2D 1.1 only builds the direct2d platform plugin, which nothing
 # deploys; Gui's DirectWrite font engine needs only plain Direct2D and stays.
+# Optimized for size, as Qt's configure offers: a grid of at most 25 × 25
+# numbers asks no speed of Qt, the installer comes out smaller, and the
+# build takes less time than at -O2 and Core's and Gui's -O3.
 options=(
-    -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
     -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
     -DINPUT_opengl=no
@@ -51,6 +54,10 @@ trap 'rm -rf "$work"' EXIT
     cd "$work"
     apt-get source --download-only "qt6-base=$version" >&2
     dpkg-source -x qt6-base_*.dsc source >&2
+    # HarfBuzz's font subsetter, a twentieth of Qt's compile time, is a part
+    # of the bundled static library that nothing in Qt calls, so the linker
+    # never put it in Qt6Gui.dll. Its sources are left out of the build.
+    sed -i '/^ *src\/hb-subset[-.]/d' source/src/3rdparty/harfbuzz-ng/CMakeLists.txt
 )
 # Later clones must find the toolchain the Qt was built with, so it lives
 # in the cache with the Qt itself.
