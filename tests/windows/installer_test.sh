@@ -39,10 +39,16 @@ check "a Start-menu entry" "$(start_menu_entries)" 1
 check "the installed quorb-cli prints the order-3 square" \
     "$("$wine" 'C:\Quorb\quorb-cli.exe' 3 2>/dev/null | tr -d '\r')" $'8 1 6\n3 5 7\n4 9 2'
 
-"$wine" 'C:\Quorb\quorb.exe' >/dev/null 2>&1 &
+# Wine's errors are kept for this start: a window that never comes says
+# more with them.
+WINEDEBUG=err+all "$wine" 'C:\Quorb\quorb.exe' >"$work/quorb.log" 2>&1 &
 quorb_pid=$!
 main=$(wait_for_window "magisches Quadrat" 600) || true
 check "the installed quorb shows its main window" "$([ -n "$main" ] && echo shown || echo missing)" shown
+if [ -z "$main" ]; then
+    echo "quorb.exe $(kill -0 "$quorb_pid" 2>/dev/null && echo 'still runs' || echo 'has ended'); what it and Wine wrote:"
+    tail -n 40 "$work/quorb.log"
+fi
 kill "$quorb_pid" 2>/dev/null || true
 stop_wine
 
