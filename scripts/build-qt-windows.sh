@@ -64,7 +64,7 @@ trap 'rm -rf "$work"' EXIT
 rm -rf "$prefix"
 mkdir -p "$prefix"
 cp "$toolchain" "$prefix/mingw-w64.cmake"
-echo "building Qt $version for Windows into $prefix (about half an hour on two cores)" >&2
+echo "building Qt $version for Windows into $prefix (under half an hour on two cores)" >&2
 cmake -S "$work/source" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
