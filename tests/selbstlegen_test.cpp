@@ -26,6 +26,7 @@
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -365,7 +366,7 @@ private slots:
         }
         QVERIFY2(verdict().startsWith(u"Gelöst! Magisch: jede Zeile, Spalte und Diagonale ergibt 34."_s),
                  qPrintable(verdict()));
-        QTest::keyClick(legeGrid(), Qt::Key_T, Qt::ControlModifier);
+        QTest::mouseClick(window()->findChild<QPushButton *>(u"TippKnopf"_s), Qt::LeftButton); // as the key
         QVERIFY(verdict().startsWith(u"Kein Tipp"_s));
     }
 

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "programwindows.h"
 
+#include <aufbau.h>
 #include <construct.h>
 #include <conversion.h>
 #include <errorbox.h>
 #include <methods.h>
 #include <order.h>
+#include <selbstlegen.h>
 #include <spinedit.h>
 #include <stringgrid.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -339,6 +342,30 @@ private slots:
         fill(3);
         QTest::keyClick(&windows->quorb, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("8\t1\t6\n3\t5\t7\n4\t9\t2\n"));
+    }
+
+    // Alt and a letter presses a button or reaches a field only where no
+    // other control of the window has that letter: Qt moves between those
+    // that share one instead.
+    void everyAccessKeyOfAWindowIsItsOwn()
+    {
+        const QList<const QWidget *> programWindows = {&windows->options, &windows->about, windows->quorb.aufbau(),
+                                                       windows->quorb.selbstLegen()};
+        for (const QWidget *window : programWindows) {
+            QStringList keys;
+            for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+                keys << QKeySequence::mnemonic(button->text()).toString();
+            for (const QLabel *label : window->findChildren<QLabel *>()) {
+                if (label->buddy())
+                    keys << QKeySequence::mnemonic(label->text()).toString();
+            }
+            keys.removeAll(QString());
+            QStringList twice = keys;
+            twice.removeDuplicates();
+            for (const QString &key : twice)
+                keys.removeOne(key);
+            QVERIFY2(keys.isEmpty(), qPrintable(window->objectName() + u": "_s + keys.join(u", "_s)));
+        }
     }
 
     void randomKeysAndClicksAlwaysShowTheSquareOfTheText()

@@ -140,7 +140,6 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
     auto *tip = new QPushButton(tr("&Tipp"), this);
     tip->setObjectName(QStringLiteral("TippKnopf"));
     tip->setToolTip(tr("Nennt ein leeres Feld, das sich jetzt sicher füllen lässt, und warum (Strg+T)"));
-    connect(tip, &QPushButton::clicked, this, &TSelbstLegen::tip);
     connect(empty, &QPushButton::clicked, this, &TSelbstLegen::startEmpty);
     connect(puzzle, &QPushButton::clicked, this, &TSelbstLegen::startPuzzle);
     auto *start = new QHBoxLayout;
@@ -162,22 +161,26 @@ TSelbstLegen::TSelbstLegen(QWidget *parent)
                   keysFor(QKeySequence::Undo));
     addGridAction(m_grid, m_undo->createRedoAction(this, tr("&Wiederholen")), QStringLiteral("Wiederholen"),
                   keysFor(QKeySequence::Redo, {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}));
-    addGridAction(m_grid, tr("&Tipp"), QStringLiteral("Tipp"), {Qt::CTRL | Qt::Key_T}, this,
-                  &TSelbstLegen::tip);
-    addGridAction(m_grid, tr("Ö&ffnen…"), QStringLiteral("Oeffnen"), keysFor(QKeySequence::Open), this,
-                  &TSelbstLegen::open);
-    addGridAction(m_grid, tr("&Speichern unter…"), QStringLiteral("SpeichernUnter"),
-                  keysFor(QKeySequence::SaveAs, {Qt::CTRL | Qt::SHIFT | Qt::Key_S}), this, &TSelbstLegen::saveAs);
-    addGridAction(m_grid, tr("&Drucken…"), QStringLiteral("Drucken"), keysFor(QKeySequence::Print), this,
-                  &TSelbstLegen::print);
+    QAction *tipAction = addGridAction(m_grid, tr("&Tipp"), QStringLiteral("Tipp"), {Qt::CTRL | Qt::Key_T}, this,
+                                       &TSelbstLegen::tip);
+    QAction *openAction = addGridAction(m_grid, tr("Ö&ffnen…"), QStringLiteral("Oeffnen"),
+                                        keysFor(QKeySequence::Open), this, &TSelbstLegen::open);
+    QAction *saveAction
+        = addGridAction(m_grid, tr("&Speichern unter…"), QStringLiteral("SpeichernUnter"),
+                        keysFor(QKeySequence::SaveAs, {Qt::CTRL | Qt::SHIFT | Qt::Key_S}), this, &TSelbstLegen::saveAs);
+    QAction *printAction = addGridAction(m_grid, tr("&Drucken…"), QStringLiteral("Drucken"),
+                                         keysFor(QKeySequence::Print), this, &TSelbstLegen::print);
 
+    // The buttons do what the grid's entries do. Their access keys work in
+    // the whole window, so "Speichern unter…" takes the p: the s is the seed's.
+    connect(tip, &QPushButton::clicked, tipAction, &QAction::trigger);
     auto *files = new QHBoxLayout;
-    for (const auto &[text, slot] : {std::pair{tr("Ö&ffnen…"), &TSelbstLegen::open},
-                                     {tr("S&peichern unter…"), &TSelbstLegen::saveAs},
-                                     {tr("&Drucken…"), &TSelbstLegen::print}}) {
+    for (const auto &[text, action] : {std::pair{tr("Ö&ffnen…"), openAction},
+                                       {tr("S&peichern unter…"), saveAction},
+                                       {tr("&Drucken…"), printAction}}) {
         auto *button = new QPushButton(text, this);
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, slot);
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
         files->addWidget(button);
     }
     files->addStretch(1);
