@@ -360,10 +360,10 @@ private slots:
                     keys << QKeySequence::mnemonic(label->text()).toString();
             }
             keys.removeAll(QString());
-            QStringList twice = keys;
-            twice.removeDuplicates();
-            for (const QString &key : twice)
-                keys.removeOne(key);
+            QStringList once = keys;
+            once.removeDuplicates();
+            for (const QString &key : once)
+                keys.removeOne(key); // leaves those a second control has too
             QVERIFY2(keys.isEmpty(), qPrintable(window->objectName() + u": "_s + keys.join(u", "_s)));
         }
     }
